@@ -1,0 +1,47 @@
+// The one seam through which rules reach the screens. Rules never open a
+// window: where a rule must show something it calls the host, which the
+// real screens implement and tests script and record.
+#pragma once
+
+#include <string>
+
+class UiHost {
+public:
+    virtual ~UiHost() = default;
+
+    // The map's city buttons are brought up to date (new-game reset).
+    virtual void updateCityButtons() {}
+    // Called before every blocking wait so that animations show.
+    virtual void beforeBlockingWait() {}
+
+    // The save dialog (DLsave): opens in initialFolder (a real folder) with
+    // proposedName filled in. true with the chosen name, relative to that
+    // folder, in chosenName; false when cancelled.
+    virtual bool askSaveFileName(const std::string& /*initialFolder*/, const std::string& /*proposedName*/,
+                                 std::string& /*chosenName*/) {
+        return false;
+    }
+    // The open dialog (DLload): as askSaveFileName, without a proposal.
+    virtual bool askLoadFileName(const std::string& /*initialFolder*/, std::string& /*chosenName*/) { return false; }
+    // A saved game that could not be written or read: the reason, as text.
+    virtual void showFileError(const std::string& /*text*/) {}
+
+    // The general message box for the code just written to GameState.msgCode
+    // (its arguments in msgArg1 and msgArg2), shown modally. Returns the
+    // box's Tag: 1 after YES, 2 after NO, 0 after OK or a box without buttons.
+    virtual int showMessage(int /*code*/) { return 0; }
+    // A plain message box with the text and an OK button, shown modally.
+    virtual void showTextBox(const std::string& /*text*/) {}
+    // A sound effect: a catalogue index plays the item's own effect, 60000
+    // the click.
+    virtual void playEffect(int /*code*/) {}
+    // A market purchase changed the cash, the seats, the market quantities
+    // or the owned units: the market screen redraws the jet strip, the
+    // status and side panels, the grid's quantities and its buttons.
+    virtual void marketChanged() {}
+};
+
+// The host in use; a host that does nothing until the screens install theirs.
+UiHost& uiHost();
+// Installs a host (not owned); nullptr returns to the silent one.
+void setUiHost(UiHost* host);
