@@ -46,6 +46,7 @@ std::uint16_t FF_BrandStrength(std::uint8_t city) {
     }
     // Each brand object multiplies what the brand people bring.
     const std::int32_t bonus = objects > 0 ? objects * people + objectStrength : people;
+    if (zm[city].brand < 0) FF_DeveloperMessage("FF_BrandStrength: zm[" + std::to_string(city) + "].brand<0");
     std::int32_t result = zm[city].brand + bonus;
     if (result > MaxBrandStrength) result = MaxBrandStrength;
     if (result < 0) result = 0;

@@ -83,6 +83,9 @@ void DATA_DistributeBrandStrength(std::uint8_t /*ignored*/, std::int8_t k) {
         need[5] = WrapToSignedByte(cities - (need[1] + need[2] + need[3] + need[4]) -
                                    (counted[1] + counted[2] + counted[3] + counted[4] + counted[5]));
         if (need[5] >= 0 || attempt >= BrandQuotaRetryLimit) break;
+        FF_DeveloperMessage(
+            "BrZ[5]<0 LOS KOEF ZA BRAND;NIJE JEDNAK BR ZEMLAJA ZA DODELU, smanjujem/povecavam KorektorBRAND za +-1 i "
+            "ponovo");
         k = WrapToSignedByte(stepDown ? k - 1 : k + 1);
     }
 

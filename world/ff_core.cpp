@@ -168,6 +168,10 @@ std::string FF_Spaces(std::int8_t n) {
     return std::string(n > 51 ? 51 : n, ' ');
 }
 
+void FF_DeveloperMessage(const std::string& text) {
+    if (GameSettings.releaseBuild == 0) uiHost().showDeveloperMessage(text);
+}
+
 std::uint32_t FF_TickCount() { return timeSource().tickCount(); }
 
 std::int64_t RoundHalfEven(double value) {

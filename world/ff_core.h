@@ -45,6 +45,10 @@ void FF_TimeSecMs(std::int32_t& seconds, std::int32_t& milliseconds);
 // n blanks, at most 51; empty for n <= 0.
 std::string FF_Spaces(std::int8_t n);
 
+// Shows a developer diagnostic through the host, only while
+// GameSettings.releaseBuild is 0 (start-up sets it to 1).
+void FF_DeveloperMessage(const std::string& text);
+
 // The millisecond tick count (GetTickCount) of the time source.
 std::uint32_t FF_TickCount();
 

@@ -1,3 +1,6 @@
+#include <string>
+
+#include "world/ff_core.h"
 #include "world/owned.h"
 
 namespace {
@@ -20,6 +23,8 @@ void MarkOwned(CatalogItem& item) {
         item.stt = SttPlayer;
     else if (item.stt == SttReserved)
         item.stt = SttPlayerFromReserved;
+    else
+        FF_DeveloperMessage("FF_POPUNI_NOVI_MoPR: stt=" + std::to_string(item.stt) + " " + item.name.str());
 }
 
 void MarkReleased(CatalogItem& item) {
@@ -27,6 +32,8 @@ void MarkReleased(CatalogItem& item) {
         item.stt = SttFree;
     else if (item.stt == SttPlayerFromReserved)
         item.stt = SttReserved;
+    else
+        FF_DeveloperMessage("FF_DeleteOwnedObject: stt=" + std::to_string(item.stt) + " " + item.name.str());
 }
 
 }  // namespace
@@ -42,6 +49,7 @@ std::int32_t CatalogStrength(const CatalogItem& item, int kind) {
 bool IsCatalogIndex(int item) { return item >= 1 && item <= CatalogLast; }
 
 std::uint8_t FF_POPUNI_NOVI_MoPR(std::uint16_t IDXkupljenog, std::uint8_t mode, std::uint8_t country) {
+    if (IDXkupljenog == 0) FF_DeveloperMessage("FF_POPUNI_NOVI_MoPR: IDX=0");
     if (!IsCatalogIndex(IDXkupljenog)) return 0;
     const CatalogItem& item = RO[IDXkupljenog];
 
@@ -95,6 +103,7 @@ void FF_DeleteOwnedObject(int index) {
 }
 
 std::uint8_t ff_FORMIRAJ_BAZU(std::uint8_t country, std::uint16_t item) {
+    if (item == 0) FF_DeveloperMessage("ff_FORMIRAJ_BAZU: IDX=0");
     const std::uint8_t index = FF_POPUNI_NOVI_MoPR(item, OwnedModeUnit, country);
     if (index == 0 || !IsCity(country)) return index;
     for (int s = 1; s <= MaxObjectsPerCity; ++s) {

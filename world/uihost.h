@@ -13,6 +13,8 @@ public:
     virtual void updateCityButtons() {}
     // Called before every blocking wait so that animations show.
     virtual void beforeBlockingWait() {}
+    // A developer diagnostic; raised only while GameSettings.releaseBuild is 0.
+    virtual void showDeveloperMessage(const std::string& /*text*/) {}
 
     // The save dialog (DLsave): opens in initialFolder (a real folder) with
     // proposedName filled in. true with the chosen name, relative to that
@@ -39,6 +41,13 @@ public:
     // or the owned units: the market screen redraws the jet strip, the
     // status and side panels, the grid's quantities and its buttons.
     virtual void marketChanged() {}
+    // A competitor group's daily move, as one line of the developer news
+    // list: leader, place moved from, "->", city moved to.
+    virtual void addGroupNews(const std::string& /*line*/) {}
+    // The combat screen F_COMBAT for the combat just set up in CombatRecord,
+    // shown modally: the offer, the fight and the outcome (C3_ApplyOutcome)
+    // happen inside. Without a screen nothing is fought.
+    virtual void showCombat() {}
 };
 
 // The host in use; a host that does nothing until the screens install theirs.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "world/records.h"
 #include "world/timesource.h"
@@ -249,6 +251,34 @@ TEST(PStrText, KeepsTheFirstNCharacters) {
     s = "ab";
     EXPECT_EQ(s.str(), "ab");
     EXPECT_EQ(s.chars[2], '\0');
+}
+
+}  // namespace
+
+#include "world/owned.h"
+#include "world/uihost.h"
+
+namespace {
+
+struct DeveloperHost : UiHost {
+    std::vector<std::string> shown;
+    void showDeveloperMessage(const std::string& text) override { shown.push_back(text); }
+};
+
+TEST(DeveloperMessages, ShowOnlyOutsideAReleaseBuild) {
+    DeveloperHost host;
+    setUiHost(&host);
+    const std::uint8_t saved = GameSettings.releaseBuild;
+    GameSettings.releaseBuild = 1;
+    FF_DeveloperMessage("hidden");
+    EXPECT_EQ(FF_POPUNI_NOVI_MoPR(0, 0, 0), 0);
+    EXPECT_TRUE(host.shown.empty());
+    GameSettings.releaseBuild = 0;
+    EXPECT_EQ(FF_POPUNI_NOVI_MoPR(0, 0, 0), 0);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], "FF_POPUNI_NOVI_MoPR: IDX=0");
+    GameSettings.releaseBuild = saved;
+    setUiHost(nullptr);
 }
 
 }  // namespace

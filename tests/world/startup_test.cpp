@@ -162,3 +162,42 @@ TEST(Templates, BlankRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupTest, ResetRebuildsTheSameCatalogueButTheHomeCities) {
+    DATA_InitStatusWords();
+    MAP_InitGameData();
+    ASSERT_EQ(RO[0].IDX, 599);
+    std::vector<CatalogItem> before(RO, RO + CatalogLast + 1);
+    // A game changes statuses and homes.
+    RO[45].stt = SttPlayer;
+    RO[45].zem = 3;
+    RO[300].CENA = 1;
+    MAP_ResetForNewGame();
+    int movedHomes = 0;
+    for (int k = 0; k <= CatalogLast; ++k) {
+        const CatalogItem& a = before[k];
+        const CatalogItem& b = RO[k];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a.IDX, b.IDX);
+        EXPECT_EQ(a.TIP, b.TIP);
+        EXPECT_EQ(a.PODTIP, b.PODTIP);
+        EXPECT_EQ(a.name.str(), b.name.str());
+        EXPECT_EQ(a.CENA, b.CENA);
+        EXPECT_EQ(a.stt, b.stt);
+        EXPECT_EQ(a.unique, b.unique);
+        EXPECT_EQ(a.ZV, b.ZV);
+        for (int n = 1; n <= StrengthKinds; ++n) EXPECT_EQ(a.strength[n], b.strength[n]);
+        if (a.zem != b.zem) {
+            ++movedHomes;
+            // Only people and jets of one kind get a new home, and always a city.
+            EXPECT_EQ(b.unique, UniqueIndividual);
+            EXPECT_GE(b.zem, 1);
+            EXPECT_LE(b.zem, 40);
+        }
+    }
+    EXPECT_GT(movedHomes, 0);
+}
+
+}  // namespace
