@@ -1,0 +1,52 @@
+// Building a city's market from the built-in catalogue, as every arrival
+// does, and listing one category of it, as every category button does. The
+// fake clock makes the home-city placement of the catalogue build instant.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "world/catalog.h"
+#include "world/market.h"
+#include "world/records.h"
+#include "world/timesource.h"
+#include "world/world_tables.h"
+
+namespace {
+
+void BuiltInWorld() {
+    DATA_FillTypeCatalog();
+    DATA_FillAreas(0);
+    DATA_FillRegionSets();
+    CAT_FillCatalog();
+    DATA_DeriveCatalogValues();
+    DATA_AdjustCatalogAreas();
+}
+
+void BM_BuildCountryMarket(benchmark::State& state) {
+    FakeTimeSource clock(1000);
+    setTimeSource(&clock);
+    BuiltInWorld();
+    std::uint16_t city = 1;
+    for (auto _ : state) {
+        bu_BuildCountryMarket(city);
+        benchmark::DoNotOptimize(RZ[0].IDX);
+        city = static_cast<std::uint16_t>(city % GameState.countryCount + 1);
+    }
+    setTimeSource(nullptr);
+}
+BENCHMARK(BM_BuildCountryMarket)->Unit(benchmark::kMicrosecond);
+
+void BM_FillMarketList(benchmark::State& state) {
+    FakeTimeSource clock(1000);
+    setTimeSource(&clock);
+    BuiltInWorld();
+    bu_BuildCountryMarket(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bu_FillMarketList(MarketObjects));
+        benchmark::DoNotOptimize(bu_FillMarketList(MarketPeople));
+    }
+    setTimeSource(nullptr);
+}
+BENCHMARK(BM_FillMarketList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
