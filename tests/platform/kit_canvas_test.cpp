@@ -18,7 +18,7 @@
 #include "platform/image_list.h"
 #include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
-#include "tests/platform/qt_app.h"
+#include "tests/support/qt_app.h"
 #include "world/gamepath.h"
 #include "world/records.h"
 

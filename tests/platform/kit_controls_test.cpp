@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "platform/display.h"
 #include "platform/form.h"
-#include "tests/platform/qt_app.h"
+#include "tests/support/qt_app.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "platform/process.h"
 #include "platform/sound.h"
-#include "tests/platform/qt_app.h"
+#include "tests/support/qt_app.h"
 #include "world/gamepath.h"
 #include "world/records.h"
 

@@ -1,4 +1,4 @@
-#include "tests/platform/qt_app.h"
+#include "tests/support/qt_app.h"
 
 #include <functional>
 
