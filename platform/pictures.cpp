@@ -72,6 +72,12 @@ bool decodeJpegInto(const unsigned char* data, unsigned long size, int denom, QI
     }
     cinfo.scale_num = 1;
     cinfo.scale_denom = static_cast<unsigned int>(denom);
+    if (denom > 1) {
+        // A reduced picture is a thumbnail: the fast transform and plain
+        // upsampling cost nothing visible at that size.
+        cinfo.dct_method = JDCT_IFAST;
+        cinfo.do_fancy_upsampling = FALSE;
+    }
     // Decode straight into QImage's 0xffRRGGBB words.
     cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_calc_output_dimensions(&cinfo);

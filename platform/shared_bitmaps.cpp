@@ -22,7 +22,7 @@ ImageList baseMarkerList;
 
 namespace {
 
-struct SheetSpec {
+struct SheetLayout {
     const char* gamePath;
     ImageList* list;
     int frameWidth;
@@ -37,7 +37,7 @@ struct SheetSpec {
 // In loading order. The sheets are cut at their own size: MR_BUM (252 wide),
 // MR_CIN (304 wide) and MR_ZAS (221 high) do not fit a 200 x 200 surface, and
 // cutting through one would lose their last columns and rows.
-const SheetSpec Sheets[] = {
+const SheetLayout Sheets[] = {
     {"\\SLI\\il\\MR_SYMBOL.BMP", &symbolList, 28, 20, std::nullopt, 29, 21, 5, 3},
     {"\\SLI\\IL\\MR_BUM.BMP", &hitAnimList, 42, 42, MaskWhite, 42, 42, 6, 4},
     {"\\SLI\\IL\\MR_CIN.BMP", &rankImages, 15, 31, std::nullopt, 16, 32, 19, 2},
@@ -74,12 +74,12 @@ void loadSharedBitmaps() {
     combatCardBitmap = emptyBitmap(74, 104, std::nullopt);
     thumbnailBitmap = emptyBitmap(13, 13, CardPurple);
 
-    for (const SheetSpec& s : Sheets) *s.list = ImageList(s.frameWidth, s.frameHeight, s.mask);
+    for (const SheetLayout& s : Sheets) *s.list = ImageList(s.frameWidth, s.frameHeight, s.mask);
 
     // Never drawn, but the game has always read it here.
     pictures::loadOrThrow("\\SLI\\il\\0.BMP", pictures::JpegScale::Full, pictures::CacheUse::Bypass);
 
-    for (const SheetSpec& s : Sheets) {
+    for (const SheetLayout& s : Sheets) {
         QImage sheet = pictures::loadOrThrow(s.gamePath, pictures::JpegScale::Full, pictures::CacheUse::Bypass);
         s.list->addSheet(sheet, s.pitchX, s.pitchY, s.columns, s.rows);
     }

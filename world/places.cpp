@@ -1,8 +1,11 @@
 #include "world/places.h"
 
+#include <string>
+
 #include "world/ff_core.h"
 #include "world/records.h"
 #include "world/timesource.h"
+#include "world/uihost.h"
 
 namespace {
 
@@ -150,13 +153,34 @@ void FF_IZBACI_ZEMLJUizOBLASTkont(std::uint8_t area, std::uint16_t seed, std::ui
         }
         pick = c.draw(static_cast<std::uint32_t>(4 * c.count + 7 * area + 5 * seed));
     } else if (IsCityInUse(area)) {
+        // A neighbour pick never looks for an item: a caller asking for one
+        // with a fixed city gets a city only.
+        if (type != 0)
+            FF_DeveloperMessage("FF_IZBACI_ZEMLJUizOBLASTkont: TIP=" + std::to_string(type) + " with city " +
+                                std::to_string(area));
         PickNeighbour(area, seed, filter, pick);
     } else if (area == PlaceNone || area == PlaceNotPlaced) {
         PickAnywhere(seed, type, subtype, filter, pick);
     }
 }
 
+namespace {
+
+std::string CityName(int city) { return IsCityInUse(city) ? zm[city].ime[ShownNameIndex].str() : std::to_string(city); }
+
+// The wandering's own report, shown only while the developer switch
+// GameState.debugTransfers is set (nothing in the game sets it).
+void ReportTransfer(const std::string& text) {
+    if (GameState.debugTransfers != 0) uiHost().showDeveloperMessage(text);
+}
+
+}  // namespace
+
 void FF_MoveUniqueItems() {
+    // Moves to a neighbour, within the continent and anywhere else.
+    int toNeighbour = 0;
+    int inContinent = 0;
+    int elsewhere = 0;
     for (int i = 1; i <= LastCatalogRecord(); ++i) {
         CatalogItem& it = RO[i];
         if (it.IDX == 0 || it.unique != UniqueIndividual || it.stt != SttFree) continue;
@@ -194,5 +218,15 @@ void FF_MoveUniqueItems() {
             }
         }
         it.zem = static_cast<std::uint8_t>(newCity);
+        if (newCity == home) continue;
+        if (roll <= 40)
+            ++toNeighbour;
+        else if (roll <= 70)
+            ++inContinent;
+        else
+            ++elsewhere;
+        ReportTransfer(it.name.str() + ": " + CityName(home) + " -> " + CityName(newCity));
     }
+    ReportTransfer("TRANSFERISANO:\nSUSED40: " + std::to_string(toNeighbour) + "\nKONT30: " +
+                   std::to_string(inContinent) + "\nDRUGIK30: " + std::to_string(elsewhere));
 }

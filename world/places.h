@@ -44,4 +44,6 @@ std::uint16_t FF_FreeItemInCountry(std::uint8_t city, std::uint8_t type, std::ui
 bool FF_PassesBrandFilter(std::uint8_t city, std::uint8_t filter);
 
 // Developer action: free unique catalogue items wander between cities.
+// While GameState.debugTransfers is set, each move and the totals by kind of
+// move are reported through the host's developer messages.
 void FF_MoveUniqueItems();

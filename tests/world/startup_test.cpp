@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "world/combat_record.h"
 #include "world/errors.h"
+#include "world/missions.h"
 #include "world/records.h"
 #include "world/timesource.h"
 #include "world/uihost.h"
@@ -170,6 +172,7 @@ TEST_F(StartupTest, ResetRebuildsTheSameCatalogueButTheHomeCities) {
     MAP_InitGameData();
     ASSERT_EQ(RO[0].IDX, 599);
     std::vector<CatalogItem> before(RO, RO + CatalogLast + 1);
+    std::vector<MissionRecord> missions(MissionTable, MissionTable + MaxMissions + 1);
     // A game changes statuses and homes.
     RO[45].stt = SttPlayer;
     RO[45].zem = 3;
@@ -198,6 +201,17 @@ TEST_F(StartupTest, ResetRebuildsTheSameCatalogueButTheHomeCities) {
         }
     }
     EXPECT_GT(movedHomes, 0);
+    // The missions were drawn once for the run: the reset keeps their units.
+    EXPECT_EQ(MissionCount, BuiltInMissionCount);
+    for (int m = 1; m <= MaxMissions; ++m) {
+        SCOPED_TRACE("mission " + std::to_string(m));
+        EXPECT_EQ(MissionTable[m].number, missions[m].number);
+        EXPECT_EQ(MissionTable[m].name.str(), missions[m].name.str());
+        for (int u = 1; u <= MaxMissionUnits; ++u) {
+            EXPECT_EQ(MissionTable[m].units[u].item, missions[m].units[u].item) << "unit " << u;
+            EXPECT_EQ(MissionTable[m].units[u].station, missions[m].units[u].station) << "unit " << u;
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The kit gallery: renders every control and drawing call of the screen kit
 // into PNG files, offscreen, so they can be looked at side by side.
 //
-//   gallery <folder>
+//   gallery <folder> [game root]
 //
 // Writes canvas.png, fonts.png, speed_buttons.png, labels.png, grid.png,
-// panel_image.png and display.png into the folder (made when missing).
+// panel_image.png and display.png into the folder (made when missing), and
+// the sheets of the shared screen drawings (tools/gallery/panels.h) with the
+// pictures of the game root (the build's generated root when not given).
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,7 @@
 #include "platform/controls.h"
 #include "platform/display.h"
 #include "platform/form.h"
+#include "tools/gallery/panels.h"
 
 namespace fs = std::filesystem;
 
@@ -460,8 +463,8 @@ bool drawDisplay(GameDisplay& display) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gallery <folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: gallery <folder> [game root]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -483,5 +486,6 @@ int main(int argc, char** argv) {
         ok = drawPanelAndImage(display) && ok;
         ok = drawDisplay(display) && ok;
     }
+    ok = drawPanelSheets(outFolder, argc == 3 ? argv[2] : VK_GAME_ROOT) && ok;
     return ok ? 0 : 1;
 }
