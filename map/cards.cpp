@@ -57,15 +57,6 @@ constexpr Colour ContinentMarkColour = makeColour(0, 255, 255);
 
 int points(int n) { return scaledFontPoints(GameSettings.fontScale, n); }
 
-void setFont(Canvas& c, const char* face, int n, bool bold, Colour colour) {
-    c.font.name = face;
-    c.font.setSize(points(n));
-    c.font.bold = bold;
-    c.font.italic = false;
-    c.font.underline = false;
-    c.font.colour = colour;
-}
-
 // The catalogue record of an id that can be drawn: a record of the catalogue
 // whose type has colours; nullptr otherwise.
 const CatalogItem* DrawableItem(std::uint16_t itemId) {
@@ -242,7 +233,7 @@ void COMB_DrawStrengthCell(std::uint16_t value, std::uint16_t itemId, int x, Can
     canvas.brush.colour = tc.fill;
     canvas.fillRect(x, y, x + 22, y + 16);
     const bool wide = value > 99;
-    setFont(canvas, "ARIAL", wide ? 10 : 11, true, tc.text);
+    SetGameFont(canvas, "ARIAL", wide ? 10 : 11, true, tc.text);
     canvas.brush.style = BrushStyle::Clear;
     const std::string text = std::to_string(value);
     const int left = x + (22 - canvas.textWidth(text)) / 2;
@@ -337,7 +328,7 @@ bool COMB_DrawUnitCard(std::uint16_t itemId, CardStrength strength, std::uint8_t
 
     // 8. The bonus.
     if (bonus != 0) {
-        setFont(c, "SMALL FONTs", 7, false, clYellow);
+        SetGameFont(c, "SMALL FONTs", 7, false, clYellow);
         c.brush.style = BrushStyle::Clear;
         CardText(c, CardBonusLabelX, CardBonusLabelY, bonusLabel);
         c.font.bold = true;
@@ -348,7 +339,7 @@ bool COMB_DrawUnitCard(std::uint16_t itemId, CardStrength strength, std::uint8_t
     if (noCaption == 0) {
         std::string first, second;
         COMB_CardNameLines(itemId, first, second);
-        setFont(c, "arial", 8, false, clYellow);
+        SetGameFont(c, "arial", 8, false, clYellow);
         c.brush.style = BrushStyle::Clear;
         CardText(c, CardSecondLineX, CardSecondLineY, second);
         CardText(c, CardFirstLineX, CardFirstLineY, first);
@@ -435,7 +426,7 @@ void BAZA_DrawObjectStaff(std::uint8_t city, int object, int x, int y, Canvas& c
         case TipShop: kind = 5; break;
         default: return;
     }
-    setFont(canvas, "ARIAL", 7, true, clYellow);
+    SetGameFont(canvas, "ARIAL", 7, true, clYellow);
     canvas.brush.style = BrushStyle::Clear;
     const int p = textBelow ? 0 : 11;
     const int t = textBelow ? 10 : 0;
@@ -456,4 +447,13 @@ void BAZA_DrawObjectStaff(std::uint8_t city, int object, int x, int y, Canvas& c
         ++m;
     }
     if (!withPictures && m > 0) canvas.textOut(x - 1, y + t, line);
+}
+
+void SetGameFont(Canvas& c, const char* face, int n, bool bold, Colour colour) {
+    c.font.name = face;
+    c.font.setSize(points(n));
+    c.font.bold = bold;
+    c.font.italic = false;
+    c.font.underline = false;
+    c.font.colour = colour;
 }

@@ -113,3 +113,7 @@ void FF_DrawStatusLine(int x, int y, Canvas& canvas, Colour fontColour, Colour b
 // pictures) as one line of "+strength" texts.
 void BAZA_DrawObjectStaff(std::uint8_t city, int object, int x, int y, Canvas& canvas, bool textBelow,
                           bool withPictures);
+
+// Sets the canvas font as the screens write it: a face name of the old
+// library, a size in points scaled by fontScale, bold or not, a colour.
+void SetGameFont(Canvas& c, const char* face, int points, bool bold, Colour colour);

@@ -1,5 +1,7 @@
 #include "map/status_panel.h"
 
+#include "map/cards.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -69,17 +71,6 @@ constexpr int PriceTop = 77, PriceBottom = 99;
 
 // People strip.
 constexpr int SeatCellHeight = 26;  // the zone's rows y..y+26 are the box's 27
-
-int points(int n) { return scaledFontPoints(GameSettings.fontScale, n); }
-
-void setFont(Canvas& c, const char* face, int n, bool bold, Colour colour) {
-    c.font.name = face;
-    c.font.setSize(points(n));
-    c.font.bold = bold;
-    c.font.italic = false;
-    c.font.underline = false;
-    c.font.colour = colour;
-}
 
 void fillAndOutline(Canvas& c, const QRect& r, Colour colour) {
     c.brush.style = BrushStyle::Solid;
@@ -154,7 +145,7 @@ void FF_DrawProductionWarning(Canvas& canvas, int x, int y) {
     const CanvasFont savedFont = canvas.font;
     const CanvasBrush savedBrush = canvas.brush;
     const Colour savedPen = canvas.pen.colour;
-    setFont(canvas, "SMAllfonts", 7, false, clBlack);
+    SetGameFont(canvas, "SMAllfonts", 7, false, clBlack);
     canvas.brush.style = BrushStyle::Solid;
     canvas.brush.colour = clYellow;
     canvas.textOut(x, y + 3, ProductionWarningText);
@@ -186,10 +177,10 @@ void FF_DrawStrengthPanel(int x, int y, std::uint16_t item, Canvas& canvas, std:
         fillAndOutline(canvas, panel, Green);
         const TypeColour& own = *TypeColoursOf(it.TIP);
         fill(canvas, x + 1, y + 1, x + 99, y + 12, own.fill);
-        setFont(canvas, it.TIP == TipFashion && it.PODTIP == 1 ? "TIMES NEW ROMAN" : "ARIAL", 8, false, own.text);
+        SetGameFont(canvas, it.TIP == TipFashion && it.PODTIP == 1 ? "TIMES NEW ROMAN" : "ARIAL", 8, false, own.text);
         clipped(canvas, rectFromEdges(x + 1, y - 1, x + 99, y + 12), x + 2, y - 1,
                 typeName(it.TIP) + "-" + subtypeName(it.TIP, it.PODTIP));
-        setFont(canvas, "ARIAL", 8, true, clYellow);
+        SetGameFont(canvas, "ARIAL", 8, true, clYellow);
         clipped(canvas, rectFromEdges(x + 1, y + 11, x + 99, y + 27), x + 2, y + 11, it.name.str());
         for (int i = 0; i < 3; ++i) {
             const int t = y + 27 + 14 * i;
@@ -201,9 +192,9 @@ void FF_DrawStrengthPanel(int x, int y, std::uint16_t item, Canvas& canvas, std:
             canvas.pen.colour = row.fill;
             canvas.moveTo(x + 1, t + 11);
             canvas.lineTo(x + 96, t + 11);
-            setFont(canvas, "ARIAL", 8, false, row.text);
+            SetGameFont(canvas, "ARIAL", 8, false, row.text);
             clipped(canvas, rectFromEdges(x + 1, t, x + 47, t + 12), x + 2, t, typeName(Kinds[i]).substr(0, 10));
-            setFont(canvas, "ARIAL", 9, true, row.text);
+            SetGameFont(canvas, "ARIAL", 9, true, row.text);
             const int d = current[i] < 10 ? 4 : 0;
             clipped(canvas, rectFromEdges(x + 84, t - 2, x + 100, t + 12), x + 84 + d, t - 2,
                     std::to_string(current[i]));
@@ -215,7 +206,7 @@ void FF_DrawStrengthPanel(int x, int y, std::uint16_t item, Canvas& canvas, std:
     for (int i = 0; i < 3; ++i) {
         const int t = y + 14 * i;
         bar(i, x + 132, t + 6, 50);
-        setFont(canvas, "SMALL FONTS", 7, false, clBlack);
+        SetGameFont(canvas, "SMALL FONTS", 7, false, clBlack);
         canvas.brush.style = BrushStyle::Clear;
         canvas.textOut(x + 132, t - 4, typeName(Kinds[i]).substr(0, 10));
         const std::string value = std::to_string(current[i]);
@@ -244,7 +235,7 @@ void FF_DrawStatusPanel(Canvas& canvas) {
     }
 
     // Names, navy under yellow.
-    setFont(canvas, "ARIAL", 9, true, clNavy);
+    SetGameFont(canvas, "ARIAL", 9, true, clNavy);
     const std::string ceo = GameState.ceoName.str();
     const std::string company = GameState.companyName.str();
     clipped(canvas, NamesClip, CeoNameX + 1, CeoNameY + 1, ceo);
@@ -255,10 +246,10 @@ void FF_DrawStatusPanel(Canvas& canvas) {
 
     // Cash.
     fillAndOutline(canvas, CashBox, clYellow);
-    setFont(canvas, "ARIAL", 7, true, clRed);
+    SetGameFont(canvas, "ARIAL", 7, true, clRed);
     clipped(canvas, rectFromEdges(CashLabelX, CashLabelY, CashX, CashBox.bottom() + 1), CashLabelX, CashLabelY,
             "Cash");
-    setFont(canvas, "ARIAL", 12, true, clRed);
+    SetGameFont(canvas, "ARIAL", 12, true, clRed);
     clipped(canvas, rectFromEdges(CashX, CashBox.top(), CashBox.right() + 1, CashBox.bottom() + 1), CashX, CashY,
             FF_MoneyText(GameState.cash).str());
 
@@ -272,7 +263,7 @@ void FF_DrawStatusPanel(Canvas& canvas) {
     fillAndOutline(canvas, EconomyStrip, clSilver);
     std::int32_t production = 0, sales = 0, coverage = 0, profit = 0;
     FF_EconomyTotals(production, sales, coverage, profit);
-    setFont(canvas, "ARIAL", 8, true, GameSettings.typeColours[TipFactory].fill);
+    SetGameFont(canvas, "ARIAL", 8, true, GameSettings.typeColours[TipFactory].fill);
     clipped(canvas, ProductionColumn, ProductionX, EconomyLabelY, "Production:");
     clipped(canvas, ProductionColumn, ProductionX, EconomyValueY, std::to_string(production) + " units");
     canvas.font.colour = GameSettings.typeColours[TipShop].fill;
@@ -292,7 +283,7 @@ void FF_DrawStatusPanel(Canvas& canvas) {
 void FF_DrawClock(int x, int y, std::uint8_t full, Canvas& canvas) {
     const CanvasBrush savedBrush = canvas.brush;
     const CopyMode savedCopy = canvas.copyMode;
-    setFont(canvas, "small fonts", 7, false, clBlack);
+    SetGameFont(canvas, "small fonts", 7, false, clBlack);
     canvas.brush.style = BrushStyle::Clear;
     canvas.brush.colour = clSilver;
     canvas.pen.colour = clSilver;
@@ -325,10 +316,10 @@ void FF_DrawClockWidget(int x, int y, std::uint8_t full, Canvas& canvas) {
         const std::string s(text);
         clipped(canvas, widget, x + column + (ClockColumnWidth - canvas.textWidth(s)) / 2, top, s);
     };
-    setFont(canvas, "ARIAL", 10, true, clYellow);
+    SetGameFont(canvas, "ARIAL", 10, true, clYellow);
     centred(DayColumnX, numberY, t.dayNumber.view());
     centred(HourColumnX, numberY, t.hourNumber.view());
-    setFont(canvas, "SMALLFONTS", 7, false, clYellow);
+    SetGameFont(canvas, "SMALLFONTS", 7, false, clYellow);
     centred(DayColumnX, wordY, t.dayWord.view());
     centred(HourColumnX, wordY, t.hourWord.view());
 
@@ -421,7 +412,7 @@ void FF_DrawDeadlineBoxes(int x, int y, Canvas& canvas, std::uint8_t vertical) {
         const int bx = x + ox;
         const int by = y + oy;
         fillAndOutline(canvas, rectFromEdges(bx, by + 2, bx + DeadlineBoxWidth, by + 14), DeadlineColours[i]);
-        setFont(canvas, "ARIAL", 9, false, clBlack);
+        SetGameFont(canvas, "ARIAL", 9, false, clBlack);
         clipped(canvas, rectFromEdges(bx, by, bx + DeadlineBoxWidth, by + DeadlineVerticalStep),
                 bx + (DeadlineBoxWidth - canvas.textWidth(text)) / 2, by, text);
         canvas.brush.style = BrushStyle::Clear;
@@ -440,7 +431,7 @@ void FF_DrawJetStrip(Canvas& canvas, std::uint8_t city, std::uint8_t layout) {
 
     const CanvasBrush savedBrush = canvas.brush;
     const Colour savedPen = canvas.pen.colour;
-    setFont(canvas, "small fonts", 7, false, clBlack);
+    SetGameFont(canvas, "small fonts", 7, false, clBlack);
     canvas.brush.style = BrushStyle::Clear;
 
     if (jet) {
@@ -516,7 +507,7 @@ void FF_DrawJetStrip(Canvas& canvas, std::uint8_t city, std::uint8_t layout) {
     }
 
     if (jet) {
-        setFont(canvas, "small fonts", 7, false, clBlack);
+        SetGameFont(canvas, "small fonts", 7, false, clBlack);
         canvas.brush.style = BrushStyle::Clear;
         canvas.textOut(384, 588, "Free/Total Seats: " + std::to_string(GameState.freeSeats) + " / " +
                                      std::to_string(GameState.totalSeats));
@@ -575,7 +566,7 @@ void FF_DrawItemCard(int x, int y, std::uint16_t item, std::uint16_t ownedIndex,
     const QRect card = rectFromEdges(x, y, x + ItemCardWidth, y + CardBandBottom);
 
     // Header.
-    setFont(canvas, "ARIAL", 8, false, clYellow);
+    SetGameFont(canvas, "ARIAL", 8, false, clYellow);
     clipped(canvas, card, x + 2, y - 1, typeName(it.TIP));
     clipped(canvas, card, x + 2, y + 9, subtypeName(it.TIP, it.PODTIP));
     if (it.unique == UniqueIndividual && !IsObjectType(it.TIP)) {
@@ -584,7 +575,7 @@ void FF_DrawItemCard(int x, int y, std::uint16_t item, std::uint16_t ownedIndex,
     }
 
     // Figures.
-    setFont(canvas, "ARIAL", 7, false, clYellow);
+    SetGameFont(canvas, "ARIAL", 7, false, clYellow);
     if (it.TIP == TipBrandObject || it.TIP == TipFactory) {
         clipped(canvas, card, x + 2, y + 40, GameSettings.typeGroupNames[it.TIP]);
         clipped(canvas, card, x + 2, y + 50, "Strength:");
@@ -593,7 +584,7 @@ void FF_DrawItemCard(int x, int y, std::uint16_t item, std::uint16_t ownedIndex,
         canvas.drawPicture(x, y + 38, ShopProfitPicture);
         canvas.font.colour = clBlack;
         clipped(canvas, card, x + 2, y + 38, "Profit per day:");
-        setFont(canvas, "ARIAL", 11, true, clBlack);
+        SetGameFont(canvas, "ARIAL", 11, true, clBlack);
         clippedRight(canvas, card, x + 63, y + 46, FF_MoneyText(static_cast<std::int32_t>(shown) * 100).str());
     } else if (IsJet(it.TIP, it.PODTIP)) {
         clipped(canvas, card, x + 1, y + 40, JetCapacityCaption == 1 ? "Cargo:" : "Seats:");
@@ -611,10 +602,10 @@ void FF_DrawItemCard(int x, int y, std::uint16_t item, std::uint16_t ownedIndex,
         fill(canvas, x + 2, y + PriceTop + 2, x + ItemCardWidth + 2, y + PriceBottom + 2, clBlack);
         fill(canvas, x, y + PriceTop, x + ItemCardWidth, y + PriceBottom, DarkGreen);
         const QRect box = rectFromEdges(x, y + PriceTop, x + ItemCardWidth, y + PriceBottom);
-        setFont(canvas, "ARIAL", 7, false, clYellow);
+        SetGameFont(canvas, "ARIAL", 7, false, clYellow);
         const char* caption = ownedCaption == 0 ? "Price:" : IsObjectType(it.TIP) ? "Paid for:" : "Hired for:";
         clipped(canvas, box, x + 2, y + PriceTop, caption);
-        setFont(canvas, "ARIAL", 8, true, clYellow);
+        SetGameFont(canvas, "ARIAL", 8, true, clYellow);
         clippedRight(canvas, box, x + 64, y + 85, FF_MoneyText(it.CENA).str());
     }
 }

@@ -7,6 +7,14 @@
 #include "tools/artgen/bmp_writer.h"
 #include "tools/artgen/root_writer.h"
 #include "tools/artgen/startup_art.h"
+#include "tools/artgen/screens_art.h"
+#include "tools/artgen/labels_art.h"
+#include "tools/artgen/flight_art.h"
+#include "tools/artgen/portraits_art.h"
+#include "tools/artgen/sounds_art.h"
+#include "tools/artgen/help_art.h"
+#include "tools/artgen/data_files.h"
+#include "tools/artgen/maps.h"
 
 namespace artgen {
 namespace {
@@ -74,6 +82,14 @@ const Asset* AssetRegistry::find(std::string_view path) const {
 void registerAllAssets(AssetRegistry& registry) {
     registry.addFolder("SAVE");
     registerStartupArt(registry);
+    registerScreenArt(registry);
+    registerLabelArt(registry);
+    registerFlightArt(registry);
+    registerPortraitArt(registry);
+    registerSounds(registry);
+    registerHelpPages(registry);
+    registerDataFiles(registry);
+    registerMaps(registry);
 }
 
 GenerateResult generateRoot(const std::filesystem::path& root, const AssetRegistry& registry) {
@@ -85,7 +101,9 @@ GenerateResult generateRoot(const std::filesystem::path& root, const AssetRegist
     }
     for (const Asset& asset : registry.assets()) {
         QByteArray bytes = asset.make();
-        if (writer.writeFile(asset.path, bytes)) ++result.changed;
+        // Data files (names, score tables) are the player's once written: only a missing one is written.
+        const bool keep = asset.format == AssetFormat::Data;
+        if (keep ? writer.writeFileIfAbsent(asset.path, bytes) : writer.writeFile(asset.path, bytes)) ++result.changed;
         ++result.files;
     }
     return result;

@@ -25,6 +25,15 @@ bool sameBytes(const fs::path& file, const QByteArray& bytes) {
     return have == bytes;
 }
 
+void makeExecutable(const fs::path& file) {
+    constexpr fs::perms mode = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    std::error_code ec;
+    if (fs::status(file, ec).permissions() == mode) return;
+    fs::permissions(file, mode, fs::perm_options::replace, ec);
+    if (ec) throw WriteError("cannot make " + file.string() + " executable: " + ec.message());
+}
+
 }  // namespace
 
 std::vector<std::string> splitRelative(std::string_view path) {
@@ -93,11 +102,23 @@ fs::path RootWriter::makeFolder(std::string_view relative) {
     return folderOf(parts, parts.size());
 }
 
+bool RootWriter::writeFileIfAbsent(std::string_view relative, const QByteArray& bytes) {
+    auto parts = splitRelative(relative);
+    const fs::path target = entry(folderOf(parts, parts.size() - 1), parts.back());
+    std::error_code ec;
+    if (fs::exists(target, ec)) return false;
+    return writeFile(relative, bytes);
+}
+
 bool RootWriter::writeFile(std::string_view relative, const QByteArray& bytes) {
     auto parts = splitRelative(relative);
     const fs::path dir = folderOf(parts, parts.size() - 1);
     const fs::path target = entry(dir, parts.back());
-    if (sameBytes(target, bytes)) return false;
+    const bool script = bytes.startsWith("#!");
+    if (sameBytes(target, bytes)) {
+        if (script) makeExecutable(target);
+        return false;
+    }
 
     const fs::path temp = dir / ("." + parts.back() + ".artgen-tmp");
     {
@@ -106,6 +127,7 @@ bool RootWriter::writeFile(std::string_view relative, const QByteArray& bytes) {
         out.flush();
         if (!out) throw WriteError("cannot write " + temp.string());
     }
+    if (script) makeExecutable(temp);
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) {

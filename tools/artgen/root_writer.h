@@ -36,8 +36,13 @@ public:
     // Makes the folder and its parents; returns the real folder.
     std::filesystem::path makeFolder(std::string_view relative);
     // Writes a file (making its folders); returns true when the bytes on disk
-    // changed, false when they were already right.
+    // changed, false when they were already right. A script (bytes starting
+    // with "#!") is made executable (mode 0755).
     bool writeFile(std::string_view relative, const QByteArray& bytes);
+    // As writeFile, but a file that already exists, in any letter case, is
+    // kept as it is (only its spelling is set): the player's own names and
+    // score tables. True when the file was written.
+    bool writeFileIfAbsent(std::string_view relative, const QByteArray& bytes);
 
 private:
     // The entry of dir named name, renamed to that spelling when it exists in
