@@ -1,15 +1,26 @@
 // Program entry: the start-up build runs before any screen exists; a
 // picture it cannot open ends the program with the run-time file error.
+// Then every screen is made once and the message loop shows the main menu.
+//
+// For start-up measurements (bench/startup_bench.cpp), the environment
+// variable VELMORA_FIRST_FRAME makes the program print its resident memory
+// after the main menu's first paint: "first-frame rss-kb=<n>". With the
+// value "exit" it then ends.
 #include <QApplication>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
+#include "platform/display.h"
 #include "platform/shared_bitmaps.h"
+#include "shell/app_exit.h"
+#include "shell/main_menu.h"
+#include "shell/program.h"
 #include "world/errors.h"
-#include "world/records.h"
 #include "world/startup.h"
-#include "world/world_tables.h"
 
 namespace {
 
@@ -20,31 +31,47 @@ bool canShowDialogs() {
 
 void reportFatal(const QString& text) {
     std::fprintf(stderr, "Velmora Korrathon: %s\n", text.toLocal8Bit().constData());
-    if (canShowDialogs()) QMessageBox::critical(nullptr, "Velmora Korrathon", text);
+    if (canShowDialogs()) QMessageBox::critical(nullptr, ApplicationTitle, text);
+}
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+void reportFirstFrame(bool thenExit) {
+    std::printf("first-frame rss-kb=%ld\n", residentKilobytes());
+    std::fflush(stdout);
+    if (thenExit) SHELL_TerminateApplication();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Velmora Korrathon");
+    QApplication::setApplicationName(ApplicationTitle);
 
-    installSharedBitmapLoader();
     try {
-        DATA_InitStatusWords();
-        MAP_InitGameData();
+        SHELL_BuildWorld();
     } catch (const RuntimeFileError& e) {
         reportFatal(QString::fromStdString(e.what()));
         return 1;
     }
 
-    std::printf("Velmora Korrathon %s%s%u: the world was built (%u cities on %u continents, %u catalogue items).\n",
-                GameSettings.versionText.str().c_str(), GameSettings.versionSuffix.str().c_str(),
-                static_cast<unsigned>(GameSettings.buildNumber), static_cast<unsigned>(GameState.countryCount),
-                static_cast<unsigned>(GameState.continentCount), static_cast<unsigned>(RO[0].IDX));
-    std::fflush(stdout);
+    int result = 0;
+    {
+        ShellProgram program;
+        if (const char* measure = std::getenv("VELMORA_FIRST_FRAME")) {
+            const bool thenExit = std::string(measure) == "exit";
+            if (TF_MENI* menu = F_MENI()) menu->afterFirstPaint = [thenExit] { reportFirstFrame(thenExit); };
+        }
+        result = program.run();
+    }
 
     freeSharedBitmaps();
     DATA_FreeSharedStrings();
-    return 0;
+    return result;
 }

@@ -19,7 +19,7 @@ struct PStr {
     void assign(std::string_view s) {
         std::size_t n = s.size() < N ? s.size() : N;
         std::memset(chars, 0, N);
-        std::memcpy(chars, s.data(), n);
+        if (n != 0) std::memcpy(chars, s.data(), n);  // an empty view may carry no pointer
         len = static_cast<std::uint8_t>(n);
     }
     PStr& operator=(std::string_view s) {

@@ -1,0 +1,19 @@
+// The UiHost of the running program: the screens' host with the main
+// menu's open dialog DLload added.
+#pragma once
+
+#include <string>
+
+#include "map/screen_host.h"
+
+inline constexpr const char* LoadDialogName = "DLload";
+inline constexpr const char* LoadDialogTitle = "Load Game";
+inline constexpr const char* LoadDialogFilter = "Saved games (*.sav);;All files (*)";
+
+class ShellHost : public ScreenHost {
+public:
+    // Qt's open dialog, modal over the display, in initialFolder; the file
+    // chosen comes back relative to that folder (a file outside it keeps
+    // its way out, "../", which the loader refuses).
+    bool askLoadFileName(const std::string& initialFolder, std::string& chosenName) override;
+};
