@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 
 #include "combat/turns.h"
 #include "world/combat_record.h"
@@ -39,10 +38,6 @@ constexpr std::uint8_t StarBonus[4] = {0, 10, 20, 30};
 constexpr int ExperienceCap = 121;
 // A weak unit's experience spreads wider.
 constexpr int WeakUnitStrength = 6;
-
-void DevMessage(const std::string& text) {
-    if (GameSettings.releaseBuild == 0) FF_DeveloperMessage(text);
-}
 
 std::uint8_t EconomyOf(std::uint8_t country) { return country <= CountryLast ? zm[country].economy : 0; }
 
@@ -83,7 +78,7 @@ std::uint8_t AI23_POPUNIradnu(std::uint16_t unitId, std::uint8_t country, std::u
     const CatalogItem& item = IsCatalogIndex(unitId) ? RO[unitId] : RO[0];
     const std::int32_t zv = item.ZV;
     const std::int32_t bonus = zv <= 3 ? StarBonus[zv] : 10 * zv;
-    if (country == 0) DevMessage(" 0 ZEM U ISKUST  AI23_POPUNIradnu");
+    if (country == 0) FF_DeveloperMessage(" 0 ZEM U ISKUST  AI23_POPUNIradnu");
 
     const std::int32_t spread = CatalogStrength(item, item.TIP) <= WeakUnitStrength ? 10 : 0;
     FF_RandomSeed(static_cast<std::int32_t>(FF_TickCount() + 101u * variation + 2u * unitId));
@@ -106,7 +101,7 @@ void AI_BuildForceList() {
         const int count = std::min<int>(slot.count, 9);
         for (int k = 1; k <= count; ++k) {
             if (n >= ForceListLast) {
-                DevMessage("SADCEDAPOGREDIBRRADNEJE 10");
+                FF_DeveloperMessage("SADCEDAPOGREDIBRRADNEJE 10");
                 continue;
             }
             ++n;
@@ -127,7 +122,7 @@ void AI_FillEnemyCell(CombatFieldT& field, std::uint16_t unitId, std::uint8_t ex
         const std::int32_t floor = static_cast<std::int32_t>(RoundDiv(std::int64_t(strength) * (100 - item.space), 100));
         timeSource().Randomize();
         strength = floor + 1 + timeSource().Random(strength - floor);
-        DevMessage("DZOKER");
+        FF_DeveloperMessage("DZOKER");
     }
     FieldCell& cell = field.at(half, column, row);
     cell.strength = static_cast<std::uint8_t>(strength);

@@ -1,5 +1,7 @@
 #include "combat/field.h"
 
+#include "world/records.h"
+
 namespace {
 
 // Left edge of each column by half: half 1 counts its columns from the
@@ -50,6 +52,10 @@ bool COMB_HitCell(const CombatFieldT& field, int x, int y, CellRef& cell) {
                 }
             }
     return false;
+}
+
+bool COMB_HoldsOwnedUnit(const FieldCell& cell) {
+    return cell.owner == SidePlayer && cell.ownedIndex >= 1 && cell.ownedIndex <= MaxOwnedObjects;
 }
 
 void COMB_EmptyCell(FieldCell& cell) {

@@ -74,6 +74,10 @@ std::uint16_t COMB_CellY(int row);
 // the point strictly inside; false when the point is on no cell.
 bool COMB_HitCell(const CombatFieldT& field, int x, int y, CellRef& cell);
 
+// Whether the cell holds one of the player's units with an owned record
+// (MoPR 1..239) behind it.
+bool COMB_HoldsOwnedUnit(const FieldCell& cell);
+
 // Empties a cell's unit: unitId, strength, level, experience, ownedIndex 0,
 // owner 100, movedThisTurn 0; tile, position and colour stay.
 void COMB_EmptyCell(FieldCell& cell);

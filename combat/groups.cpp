@@ -5,6 +5,7 @@
 #include "combat/outcome.h"
 #include "combat/setup.h"
 #include "world/brand.h"
+#include "world/ff_core.h"
 #include "world/owned.h"
 #include "world/records.h"
 #include "world/uihost.h"
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int PressureLow = 21;
 constexpr int PressureHigh = 80;
-
-void DeveloperMessage(const std::string& text) {
-    if (GameSettings.releaseBuild == 0) uiHost().showTextBox(text);
-}
 
 int GrrRows() { return GRR[0][1] < GrrLastRow ? GRR[0][1] : GrrLastRow; }
 
@@ -39,9 +36,9 @@ void FF_GroupsLowerBrand() {
         if (to == GameState.currentCountry || FF_CountryHasBases(to)) continue;
         const std::uint8_t taken = FF_GroupLowersBrand(to);
         if (taken != 0)
-            DeveloperMessage("GRUPA SKIDA BRAND: " + std::to_string(taken) + " u " + std::to_string(to));
+            FF_DeveloperMessage("GRUPA SKIDA BRAND: " + std::to_string(taken) + " u " + std::to_string(to));
         else
-            DeveloperMessage("GRUPA NIJE SKINULA BRAND u " + std::to_string(to));
+            FF_DeveloperMessage("GRUPA NIJE SKINULA BRAND u " + std::to_string(to));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/setup.h"
 #include "world/ai_picks.h"
+#include "world/messages.h"
 #include "world/mission_check.h"
 #include "world/mission_fill.h"
 #include "world/owned.h"
@@ -48,11 +49,11 @@ void Defeat() {
     const CombatRecordT& r = CombatRecord;
     if (r.defendsObject == 0) {
         if (GameState.trainingMode == 0) GameState.gameResult = ResultLost;
-        ShowMessage(MsgCombatLost, 0, 0);
+        ShowMessage(MSG_OUT_OF_BUSINESS, 0, 0);
         return;
     }
     const int object = r.objectIndex;
-    ShowMessage(MsgObjectLost, object <= ListLast ? MoPR[object].country : 0, object);
+    ShowMessage(MSG_OBJECT_LOST, object <= ListLast ? MoPR[object].country : 0, object);
     FF_RemoveBase(object);
 }
 
@@ -70,20 +71,20 @@ void Victory() {
         case CombatFashionOscar:
             AI_AppendAchievement(static_cast<std::uint16_t>(AchievementOscarBase + figure), c, AchievementSideAction);
             GameState.cash += r.stake;
-            ShowMessage(MsgOscarWon, r.stake, c);
+            ShowMessage(MSG_OSCAR_WON, r.stake, c);
             FF_CheckMissionGoal(0, CombatFashionOscar);
             break;
         case CombatFashionShow:
             AI_AppendAchievement(static_cast<std::uint16_t>(AchievementShowBase + figure), c, AchievementSideAction);
             RaiseBrand(c, r.stake);
-            ShowMessage(MsgBrandWon, r.stake, c);
+            ShowMessage(MSG_BRAND_INCREASED, r.stake, c);
             FF_CheckMissionGoal(0, CombatFashionShow);
             break;
         case CombatMarketingCampaign:
             AI_AppendAchievement(static_cast<std::uint16_t>(AchievementCampaignBase + figure), c,
                                  AchievementSideAction);
             RaiseBrand(c, r.stake);
-            ShowMessage(MsgBrandWon, r.stake, c);
+            ShowMessage(MSG_BRAND_INCREASED, r.stake, c);
             FF_CheckMissionGoal(0, CombatMarketingCampaign);
             break;
         default:
@@ -93,7 +94,7 @@ void Victory() {
 
 void Retreat() {
     GameState.tutorialNextPage = 0;
-    ShowMessage(MsgEnemyRetreated, 0, 0);
+    ShowMessage(MSG_ENEMY_RETREATED, 0, 0);
 }
 
 }  // namespace

@@ -12,13 +12,6 @@ inline constexpr std::uint8_t OutcomeDeclined = 100;  // value 0
 // Leave code: the city's buttons stay disabled until the player travels on.
 inline constexpr std::uint8_t LeaveCity = 101;
 
-// Message codes shown by the outcome.
-inline constexpr std::int32_t MsgOscarWon = 19;
-inline constexpr std::int32_t MsgBrandWon = 21;
-inline constexpr std::int32_t MsgEnemyRetreated = 105;
-inline constexpr std::int32_t MsgCombatLost = 201;
-inline constexpr std::int32_t MsgObjectLost = 202;
-
 // After a fought combat: C3_ApplyOutcome(3, result); after the offer was
 // declined: C3_ApplyOutcome(100, 0). The result carries no meaning (0).
 std::uint8_t C3_ApplyOutcome(std::uint8_t stage, std::uint8_t value);

@@ -14,10 +14,6 @@ namespace {
 std::uint8_t CatalogTip(std::uint16_t unitId) { return IsCatalogIndex(unitId) ? RO[unitId].TIP : 0; }
 std::uint8_t CatalogPodtip(std::uint16_t unitId) { return IsCatalogIndex(unitId) ? RO[unitId].PODTIP : 0; }
 
-bool IsPlayerUnit(const FieldCell& cell) {
-    return cell.owner == SidePlayer && cell.ownedIndex >= 1 && cell.ownedIndex <= MaxOwnedObjects;
-}
-
 constexpr int EditorCode = 43;  // TIP 4, PODTIP 3: the editor's blows land slower
 constexpr std::uint16_t HitFrameMs = 100;
 constexpr std::uint16_t EditorHitFrameMs = 141;
@@ -125,7 +121,7 @@ void C2_ResolveAttack(CombatFieldT& field, CombatView& view, CellRef attacker, C
 
     AI_AppendAchievement(AchievementNeutralised, d.unitId, d.owner);
     FF_CheckMissionGoal(d.unitId, 0);
-    if (IsPlayerUnit(d)) FF_DeleteOwnedObject(d.ownedIndex);
+    if (COMB_HoldsOwnedUnit(d)) FF_DeleteOwnedObject(d.ownedIndex);
     COMB_EmptyCell(d);
     view.cellTileRestored(defender);
 }
@@ -138,7 +134,7 @@ void C2_ExperienceGain(CombatFieldT& field, CellRef ref, std::uint8_t result, st
     else
         gain = damage >= 2 ? 2 : damage;
 
-    if (IsPlayerUnit(cell)) {
+    if (COMB_HoldsOwnedUnit(cell)) {
         OwnedObject& o = MoPR[cell.ownedIndex];
         o.experience = static_cast<std::uint16_t>(o.experience + gain);
         cell.experience = static_cast<std::uint16_t>(cell.experience + gain);

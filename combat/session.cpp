@@ -4,6 +4,7 @@
 
 #include "combat/enemy_ai.h"
 #include "combat/outcome.h"
+#include "combat/setup.h"
 #include "combat/turns.h"
 #include "world/combat_record.h"
 #include "world/ff_core.h"
@@ -72,7 +73,7 @@ bool CombatSession::deployUnit(std::uint16_t ownedIndex, CellRef cell) {
     f.experience = o.experience;
     f.owner = SidePlayer;
     f.ownedIndex = ownedIndex;
-    if (f.strength == 0 && GameSettings.releaseBuild == 0) FF_DeveloperMessage("str=0");
+    if (f.strength == 0) FF_DeveloperMessage("str=0");
     view_->cellUnitDrawn(cell, f);
     deploy_.entry[entry].unitId = 0;
     deploy_.entry[entry].ownedIndex = 0;
@@ -132,7 +133,7 @@ void CombatSession::playTurn() {
 
         if (defends) AI_RearrangeEnemy(*this);
         COMB_MoveSide(*this, first);
-        if (CombatRecord.result >= ResultPlayerLost) {
+        if (CombatRecord.result >= CombatPlayerLost) {
             endCombat();
             return;
         }
@@ -156,7 +157,7 @@ void CombatSession::playTurn() {
             }
             C3_StoreOwnTargetStrength();
             if (CombatRecord.side[1].targetStrength == 0) {
-                CombatRecord.result = ResultPlayerLost;
+                CombatRecord.result = CombatPlayerLost;
                 endCombat();
                 return;
             }
@@ -166,7 +167,7 @@ void CombatSession::playTurn() {
             return;
         }
 
-        if (CombatRecord.result >= ResultPlayerLost) {
+        if (CombatRecord.result >= CombatPlayerLost) {
             endCombat();
             return;
         }
@@ -176,7 +177,7 @@ void CombatSession::playTurn() {
 
 void CombatSession::endCombat() {
     finished_ = true;
-    if (CombatRecord.result == ResultEnemyRetreated) {
+    if (CombatRecord.result == CombatEnemyRetreated) {
         for (std::uint8_t h = 1; h <= 2; ++h)
             for (std::uint8_t c = 0; c <= 2; ++c)
                 for (std::uint8_t r = 1; r <= 3; ++r) {

@@ -19,12 +19,6 @@ inline constexpr std::uint16_t PhaseActivating = 1000;
 inline constexpr std::uint16_t PhaseDeploying = 1010;
 inline constexpr std::uint16_t PhaseFighting = 1020;
 
-// Combat results (CombatRecord.result).
-inline constexpr std::uint8_t ResultDeclined = 20;
-inline constexpr std::uint8_t ResultPlayerLost = 200;
-inline constexpr std::uint8_t ResultPlayerWon = 210;
-inline constexpr std::uint8_t ResultEnemyRetreated = 220;
-
 inline constexpr std::uint8_t LastTurn = 10;
 
 // A unit card as COMB_DrawUnitCard renders it.

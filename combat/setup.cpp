@@ -7,13 +7,8 @@
 #include "world/owned.h"
 #include "world/records.h"
 #include "world/timesource.h"
-#include "world/uihost.h"
 
 namespace {
-
-void DeveloperMessage(const std::string& text) {
-    if (GameSettings.releaseBuild == 0) uiHost().showTextBox(text);
-}
 
 // The generator is seeded from the tick count and the game clock.
 void SeedFromClock() {
@@ -263,7 +258,7 @@ void C3_SetSideTargets() {
         own.targetStrength = static_cast<std::uint8_t>(OwnedStrength(object, r.combatKind) & 0xFF);
     }
     own.targetKind = 1;
-    if (own.targetStrength == 0) DeveloperMessage("0 u kuci 1");
+    if (own.targetStrength == 0) FF_DeveloperMessage("0 u kuci 1");
 
     CombatSide& enemy = r.side[2];
     enemy.targetKind = 1;
@@ -323,7 +318,7 @@ void C3_SetSideTargets() {
 
 std::uint8_t C3_SetupCombat(std::uint16_t code, std::uint8_t country, std::uint8_t group, std::uint8_t objectIndex,
                             std::uint16_t /*takeoverTarget*/) {
-    if (country == 0) DeveloperMessage("0 for Dep. Country in C3 Gen.Att. start");
+    if (country == 0) FF_DeveloperMessage("0 for Dep. Country in C3 Gen.Att. start");
     CombatRecord = CombatRecordTemplate();
     CombatRecordT& r = CombatRecord;
 
@@ -388,6 +383,6 @@ std::uint8_t C3_SetupCombat(std::uint16_t code, std::uint8_t country, std::uint8
         C3_BuildEnemyForce(r.combatCode, r.combatKind);
         C3_SetSideTargets();
     }
-    if (r.country == 0) DeveloperMessage("0 for Dep. Country in C3 Gen.Att.");
+    if (r.country == 0) FF_DeveloperMessage("0 for Dep. Country in C3 Gen.Att.");
     return r.combatKind;
 }

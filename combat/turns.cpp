@@ -1,10 +1,10 @@
 #include "combat/turns.h"
 
-#include <string>
 #include <utility>
 
 #include "combat/enemy_ai.h"
 #include "combat/resolution.h"
+#include "combat/setup.h"
 #include "world/ai_picks.h"
 #include "world/combat_record.h"
 #include "world/ff_core.h"
@@ -22,14 +22,6 @@ constexpr std::int32_t StrikeAtPlayerBoxX = 59;   // 5 + 54
 constexpr std::int32_t StrikeBoxY = 160;
 
 std::uint8_t Other(std::uint8_t side) { return side == SidePlayer ? SideEnemy : SidePlayer; }
-
-bool IsPlayerUnit(const FieldCell& cell) {
-    return cell.owner == SidePlayer && cell.ownedIndex >= 1 && cell.ownedIndex <= MaxOwnedObjects;
-}
-
-void DevMessage(const std::string& text) {
-    if (GameSettings.releaseBuild == 0) FF_DeveloperMessage(text);
-}
 
 CardMove Move(const FieldCell& card, std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
               std::uint8_t step, std::uint8_t tile) {
@@ -50,10 +42,10 @@ void Neutralise(CombatSession& session, CellRef ref) {
     FieldCell& cell = session.field().at(ref);
     AI_AppendAchievement(AchievementNeutralised, cell.unitId, cell.owner);
     if (cell.owner == SidePlayer) {
-        if (IsPlayerUnit(cell))
+        if (COMB_HoldsOwnedUnit(cell))
             FF_DeleteOwnedObject(cell.ownedIndex);
         else
-            DevMessage("UBIJA MENE LICNO");  // never the character's record
+            FF_DeveloperMessage("UBIJA MENE LICNO");  // never the character's record
     }
     COMB_EmptyCell(cell);
     session.view().cellTileRestored(ref);
@@ -179,7 +171,7 @@ bool COMB_CaptureUnit(CombatSession& session, std::uint8_t side, CellRef ref) {
         cell.colour = SidePlayer;
         return true;
     }
-    if (IsPlayerUnit(cell)) FF_DeleteOwnedObject(cell.ownedIndex);
+    if (COMB_HoldsOwnedUnit(cell)) FF_DeleteOwnedObject(cell.ownedIndex);
     cell.ownedIndex = 0;
     cell.owner = SideEnemy;
     cell.colour = SideEnemy;
@@ -203,14 +195,17 @@ void COMB_StrikeTarget(CombatSession& session, CellRef ref) {
     target = static_cast<std::uint8_t>(target + d);
     view.targetStrengthDrawn(struck, target);
 
-    if (IsPlayerUnit(cell)) MoPR[cell.ownedIndex].experience = static_cast<std::uint16_t>(MoPR[cell.ownedIndex].experience + 1);
+    if (COMB_HoldsOwnedUnit(cell)) {
+        OwnedObject& o = MoPR[cell.ownedIndex];
+        o.experience = static_cast<std::uint16_t>(o.experience + 1);
+    }
 
     view.cardMoved(Move(cell, boxX, StrikeBoxY, cell.x, cell.y, EncounterStep, cell.tile));
 
-    if (CombatRecord.side[1].targetStrength == 0) CombatRecord.result = ResultPlayerLost;
-    if (CombatRecord.side[2].targetStrength == 0) CombatRecord.result = ResultPlayerWon;
+    if (CombatRecord.side[1].targetStrength == 0) CombatRecord.result = CombatPlayerLost;
+    if (CombatRecord.side[2].targetStrength == 0) CombatRecord.result = CombatPlayerWon;
     if (CombatRecord.playerDefends == 1 && players && CombatRecord.groupIndex == 0)
-        CombatRecord.result = ResultEnemyRetreated;
+        CombatRecord.result = CombatEnemyRetreated;
 }
 
 bool COMB_SideHasNoUnits(const CombatFieldT& field, std::uint8_t side) {
@@ -242,7 +237,7 @@ void COMB_MoveSide(CombatSession& session, std::uint8_t side) {
         if (next.isTarget()) {
             COMB_StrikeTarget(session, front);
             const std::uint8_t r = CombatRecord.result;
-            if (r == ResultPlayerLost || r == ResultPlayerWon || r == ResultEnemyRetreated) return;
+            if (r == CombatPlayerLost || r == CombatPlayerWon || r == CombatEnemyRetreated) return;
             continue;
         }
 
@@ -282,7 +277,7 @@ void COMB_MoveSide(CombatSession& session, std::uint8_t side) {
         }
         C2_ExperienceGain(field, front, r, damage);
         C2_ExperienceGain(field, next, r, damage);
-        if (side == SideEnemy && (r == AttackPushedBack || r == AttackBothStay) && IsPlayerUnit(ahead)) {
+        if (side == SideEnemy && (r == AttackPushedBack || r == AttackBothStay) && COMB_HoldsOwnedUnit(ahead)) {
             OwnedObject& o = MoPR[ahead.ownedIndex];
             if (o.TIP >= 1 && o.TIP <= StrengthKinds) o.strength[o.TIP] = ahead.strength;
         }

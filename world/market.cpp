@@ -170,6 +170,8 @@ void bu_BuildCountryMarket(std::uint16_t city) {
         copy.CENA = KS50_KORIGOVANA_CENA(item.IDX, item.CENA, city, item.TIP, item.PODTIP);
         copy.KOL = bu_MarketQuantity(item.IDX, quantityCity);
         RZ[0].IDX = static_cast<std::uint16_t>(n);
+        // A record without a price is a catalogue slip; it is offered all the same.
+        if (copy.CENA == 0) FF_DeveloperMessage("CENA=0: " + copy.name.str());
     }
 }
 
@@ -309,7 +311,11 @@ MarketResult bu_BuyAndDeploy(int row, std::uint8_t n) {
         if (std::int64_t(CatalogStrength(r, 5)) * n + sales > production)
             return RefuseWithCode(MarketResult::SalesWouldExceed, MSG_SALES_WOULD_EXCEED);
     }
-    if (FreeOwnedRecords() < n) return RefuseWithText(MarketResult::NoFreeRecord, MarketTextNoRecord());
+    if (FreeOwnedRecords() < n) {
+        // The deploy button has played its click already.
+        uiHost().showTextBox(MarketTextNoRecord());
+        return MarketResult::NoFreeRecord;
+    }
 
     const std::int32_t price = r.CENA;
     bu_PayPurchase(row, n, false);

@@ -82,6 +82,7 @@ std::uint8_t bu_MarketQuantity(std::uint16_t item, std::uint8_t city);
 
 // Rebuilds RZ for the city from the catalogue, in catalogue order, with
 // prices and quantities. RZ holds at most 250 records; the rest are left out.
+// A record offered at price 0 is named in a developer message.
 void bu_BuildCountryMarket(std::uint16_t city);
 
 // Whether the category code selects the item type.

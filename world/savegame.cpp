@@ -1,6 +1,5 @@
 #include "world/savegame.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,7 +261,7 @@ private:
         g.initialCapital = a.i[15];
         g.daysPassed = lowByte(a.i[16]);
         g.canActInCity = a.b140;
-        if (!isCity(g.currentCountry, cities_)) return badCity("the jet's position", g.currentCountry);
+        if (g.currentCountry < 1 || !isCity(g.currentCountry, cities_)) return badCity("the jet's position", g.currentCountry);
         if (!(g.mapView == 0 || g.mapView == 10 || g.mapView <= GameState.continentCount))
             return fail("its map view " + std::to_string(g.mapView) + " is neither the world nor a continent");
 
@@ -506,12 +505,9 @@ bool replaceFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, s
         why = systemError(err);
         return false;
     }
-    // The rename itself reaches the disk with the folder.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // The folder is not flushed as well: should the rename be lost in a
+    // crash, the previous save is still there whole, and a second flush
+    // would double what a save costs.
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "world/uihost.h"
 #include "world/world_tables.h"
 
+#include "tests/combat/combat_world.h"
+
 namespace {
 
 constexpr std::uint8_t Madrid = 1;  // continent 1
@@ -21,26 +23,6 @@ constexpr std::uint8_t Paris = 2;   // continent 1
 constexpr std::uint8_t London = 6;  // continent 1
 constexpr std::uint8_t Toronto = 8; // continent 2
 constexpr std::uint8_t NewYork = 10;
-
-std::uint16_t FindItem(int tip, int podtip) {
-    for (int i = 1; i <= RO[0].IDX; ++i)
-        if (RO[i].TIP == tip && RO[i].PODTIP == podtip) return static_cast<std::uint16_t>(i);
-    return 0;
-}
-
-std::uint16_t MakeSecretary() {
-    constexpr std::uint16_t index = 11;
-    CatalogItem& s = RO[index];
-    s = BlankItem();
-    s.IDX = index;
-    s.TIP = 1;
-    s.PODTIP = 1;
-    s.name = "Secretary";
-    s.unique = UniqueRole;
-    s.space = 1;
-    s.strength[1] = 5;
-    return index;
-}
 
 struct Messages : UiHost {
     std::vector<std::string> texts;

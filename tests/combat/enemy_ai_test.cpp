@@ -15,15 +15,11 @@
 #include "world/timesource.h"
 #include "world/world_tables.h"
 
+#include "tests/combat/combat_world.h"
+
 namespace {
 
 constexpr std::uint8_t London = 6;  // economy 5
-
-std::uint16_t FindItem(int tip, int podtip, int minZv = 0) {
-    for (int i = 1; i <= RO[0].IDX; ++i)
-        if (RO[i].TIP == tip && RO[i].PODTIP == podtip && RO[i].ZV >= minZv) return static_cast<std::uint16_t>(i);
-    return 0;
-}
 
 struct Moves : CombatView {
     std::vector<std::string> moves;

@@ -48,11 +48,15 @@ public:
     }
     void updateCityButtons() override { ++cityButtonUpdates; }
     void addGroupNews(const std::string& line) override { news.push_back(line); }
+    void showDeveloperMessage(const std::string& text) override { developer.push_back(text); }
+    void showTextBox(const std::string& text) override { boxes.push_back(text); }
 
     std::vector<ShownCombat> combats;
     std::function<void()> fight;  // the player's fight, scripted
     int cityButtonUpdates = 0;
     std::vector<std::string> news;
+    std::vector<std::string> developer;
+    std::vector<std::string> boxes;
 };
 
 class GroupsTest : public ::testing::Test {
@@ -301,11 +305,16 @@ TEST_F(GroupsTest, GroupsPressOnlyCitiesWithoutThePlayer) {
     MakeGroup(2, 4, 1, Madrid);
     MakeGroup(3, 4, 1, Madrid);
     Moves({{1, Madrid, Paris}, {2, Madrid, Rome}, {3, Madrid, London}});
+    GameSettings.releaseBuild = 0;
     FF_GroupsLowerBrand();
+    GameSettings.releaseBuild = 1;
     EXPECT_EQ(zm[Paris].brand, 29);
     EXPECT_EQ(zm[Rome].brand, 50);    // holds one of the player's objects
     EXPECT_EQ(zm[London].brand, 50);  // the player is there
     EXPECT_TRUE(host.combats.empty());
+    // One developer report for the one city pressed; no box for the player.
+    EXPECT_EQ(host.developer.size(), 1u);
+    EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(GroupsTest, NextLocationFromPlacesThatAreNoCity) {

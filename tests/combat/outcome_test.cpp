@@ -8,6 +8,7 @@
 #include "world/ai_picks.h"
 #include "world/brand.h"
 #include "world/catalog.h"
+#include "world/messages.h"
 #include "world/owned.h"
 #include "world/records.h"
 #include "world/startup.h"
@@ -97,7 +98,7 @@ TEST_F(OutcomeTest, LosingInTheCityLosesTheGameOutsideTheTutorial) {
         C3_ApplyOutcome(OutcomeFought, CombatPlayerLost);
         EXPECT_EQ(GameState.gameResult, c.gameResult);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].code, MsgCombatLost);
+        EXPECT_EQ(host.messages[0].code, MSG_OUT_OF_BUSINESS);
     }
 }
 
@@ -111,7 +112,7 @@ TEST_F(OutcomeTest, LosingAnObjectDefenceRemovesTheObject) {
 
     EXPECT_EQ(GameState.gameResult, ResultRunning);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].code, MsgObjectLost);
+    EXPECT_EQ(host.messages[0].code, MSG_OBJECT_LOST);
     EXPECT_EQ(host.messages[0].arg1, Paris);
     EXPECT_EQ(host.messages[0].arg2, factory);
     EXPECT_TRUE(host.messages[0].objectStillOwned) << "the message must be raised before the object goes";
@@ -141,11 +142,11 @@ TEST_F(OutcomeTest, WonActionsPayAndAreLogged) {
         std::uint16_t logBase;
         int message;
     } cases[] = {
-        {22, 50, 3 * 8000 + 10 * 500 + 2000, 50, AchievementOscarBase, MsgOscarWon},
-        {21, 50, 0, 60, AchievementShowBase, MsgBrandWon},
-        {21, 95, 0, 100, AchievementShowBase, MsgBrandWon},  // capped, not 105
-        {41, 80, 0, 100, AchievementCampaignBase, MsgBrandWon},
-        {41, 70, 0, 90, AchievementCampaignBase, MsgBrandWon},
+        {22, 50, 3 * 8000 + 10 * 500 + 2000, 50, AchievementOscarBase, MSG_OSCAR_WON},
+        {21, 50, 0, 60, AchievementShowBase, MSG_BRAND_INCREASED},
+        {21, 95, 0, 100, AchievementShowBase, MSG_BRAND_INCREASED},  // capped, not 105
+        {41, 80, 0, 100, AchievementCampaignBase, MSG_BRAND_INCREASED},
+        {41, 70, 0, 90, AchievementCampaignBase, MSG_BRAND_INCREASED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " at brand " << int(c.brandBefore));
@@ -211,7 +212,7 @@ TEST_F(OutcomeTest, RetreatShowsItsMessageOnly) {
     C3_SetupCombat(42, London, 0, 0, 0);
     C3_ApplyOutcome(OutcomeFought, CombatEnemyRetreated);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].code, MsgEnemyRetreated);
+    EXPECT_EQ(host.messages[0].code, MSG_ENEMY_RETREATED);
     EXPECT_EQ(host.messages[0].arg1, 0);
     EXPECT_EQ(host.messages[0].arg2, 0);
     EXPECT_EQ(GameState.tutorialNextPage, 0);

@@ -13,13 +13,9 @@
 #include "world/timesource.h"
 #include "world/world_tables.h"
 
-namespace {
+#include "tests/combat/combat_world.h"
 
-std::uint16_t FindItem(int tip, int podtip) {
-    for (int i = 1; i <= RO[0].IDX; ++i)
-        if (RO[i].TIP == tip && RO[i].PODTIP == podtip) return static_cast<std::uint16_t>(i);
-    return 0;
-}
+namespace {
 
 class ResolutionTest : public ::testing::Test {
 protected:

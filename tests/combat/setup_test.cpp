@@ -365,6 +365,33 @@ TEST_F(SetupTest, RequestsWithoutACaseLeaveTheRecordBlank) {
     }
 }
 
+// The set-up's diagnostics are developer messages: shown only outside a
+// release build, and never as a box the player has to click away.
+TEST_F(SetupTest, DiagnosticsAreDeveloperMessages) {
+    struct Host : UiHost {
+        void showDeveloperMessage(const std::string& text) override { developer.push_back(text); }
+        void showTextBox(const std::string& text) override { boxes.push_back(text); }
+        std::vector<std::string> developer, boxes;
+    } host;
+    setUiHost(&host);
+    GameSettings.releaseBuild = 0;
+    C3_SetupCombat(31, 0, 0, 0, 0);  // no city, no case
+    EXPECT_EQ(host.developer, (std::vector<std::string>{"0 for Dep. Country in C3 Gen.Att. start",
+                                                        "0 for Dep. Country in C3 Gen.Att."}));
+    host.developer.clear();
+    MoPR[0].strength[CombatKindFashion] = 0;
+    C3_SetupCombat(21, London, 0, 0, 0);
+    EXPECT_EQ(host.developer, std::vector<std::string>{"0 u kuci 1"});
+    EXPECT_TRUE(host.boxes.empty());
+
+    GameSettings.releaseBuild = 1;
+    host.developer.clear();
+    C3_SetupCombat(31, 0, 0, 0, 0);
+    C3_SetupCombat(21, London, 0, 0, 0);
+    EXPECT_TRUE(host.developer.empty());
+    EXPECT_TRUE(host.boxes.empty());
+}
+
 TEST_F(SetupTest, GroupsThatCannotFightGiveNoCombat) {
     MakeGroup(3, 7, 1);  // a kind without a code
     EXPECT_EQ(C3_SetupCombat(1001, London, 3, 0, 0), 0);

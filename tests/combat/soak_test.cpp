@@ -20,6 +20,8 @@
 #include "world/catalog.h"
 #include "world/world_tables.h"
 
+#include "tests/combat/combat_world.h"
+
 namespace {
 
 constexpr int SoakSeeds = 3000;
@@ -155,16 +157,7 @@ protected:
         GameState.ceoName = "Soak Tester";
         FF_POPUNI_NOVI_MoPR(1, OwnedModeCharacter, 0);
         for (int k = 1; k <= 6; ++k) MoPR[0].strength[k] = 8;
-        // The catalogue has no secretary; one empty record becomes one.
-        CatalogItem& s = RO[11];
-        s = BlankItem();
-        s.IDX = 11;
-        s.TIP = 1;
-        s.PODTIP = 1;
-        s.name = "Secretary";
-        s.unique = UniqueRole;
-        s.space = 1;
-        s.strength[1] = 6;
+        MakeSecretary(6);
         world.take();
     }
     void TearDown() override {

@@ -16,30 +16,11 @@
 #include "world/uihost.h"
 #include "world/world_tables.h"
 
+#include "tests/combat/combat_world.h"
+
 namespace {
 
 constexpr std::uint8_t London = 6;
-
-std::uint16_t FindItem(int tip, int podtip) {
-    for (int i = 1; i <= RO[0].IDX; ++i)
-        if (RO[i].TIP == tip && RO[i].PODTIP == podtip) return static_cast<std::uint16_t>(i);
-    return 0;
-}
-
-// The catalogue has no secretary of its own; an empty record becomes one.
-std::uint16_t MakeSecretary() {
-    constexpr std::uint16_t index = 11;
-    CatalogItem& s = RO[index];
-    s = BlankItem();
-    s.IDX = index;
-    s.TIP = 1;
-    s.PODTIP = 1;
-    s.name = "Secretary";
-    s.unique = UniqueRole;
-    s.space = 1;
-    s.strength[1] = 5;
-    return index;
-}
 
 std::string Cell(CellRef c) {
     return std::to_string(c.half) + "." + std::to_string(c.column) + "." + std::to_string(c.row);

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QRect>
 
@@ -33,27 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The generator writes text, which needs a GUI application; one is made here
-// unless another part of the program made it first.
-class MapsGuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tools_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-[[maybe_unused]] const bool mapsGuiEnvironment = (::testing::AddGlobalTestEnvironment(new MapsGuiEnvironment), true);
 
 QRgb rgb(QRgb c) { return c & 0xffffffu; }
 bool isBlack(QRgb c) { return rgb(c) == 0; }

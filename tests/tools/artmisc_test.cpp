@@ -17,7 +17,6 @@
 
 #include <QFont>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
@@ -36,27 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The generator draws text, which needs a GUI application; the tools tests
-// share one (made here unless another part of the program made it first).
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tools_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-[[maybe_unused]] const bool guiEnvironment = (::testing::AddGlobalTestEnvironment(new GuiEnvironment), true);
 
 fs::path freshDir(const char* tag) {
     static std::atomic<int> counter{0};

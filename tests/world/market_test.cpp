@@ -208,10 +208,12 @@ public:
         return 0;
     }
     void showTextBox(const std::string& text) override { boxes.push_back({0, 0, 0, text}); }
+    void showDeveloperMessage(const std::string& text) override { developer.push_back(text); }
     void playEffect(int code) override { effects.push_back(code); }
     void marketChanged() override { ++changes; }
 
     std::vector<Box> boxes;
+    std::vector<std::string> developer;
     std::vector<int> effects;
     int changes = 0;
 };
@@ -256,6 +258,23 @@ TEST_F(MarketTest, MarketOffersWhatTheCityMayHaveInCatalogueOrder) {
     std::set<int> far;
     for (int r = 1; r <= RZ[0].IDX; ++r) far.insert(RZ[r].IDX);
     EXPECT_EQ(far, (std::set<int>{Deputy, Tech, Star, Secretary, Van}));
+}
+
+TEST_F(MarketTest, RecordWithoutAPriceIsNamedToTheDevelopersAndStillOffered) {
+    RO[Star].CENA = 0;
+    RO[Star].name = "Lino Bassi";
+    const std::uint8_t release = GameSettings.releaseBuild;
+    GameSettings.releaseBuild = 0;
+    bu_BuildCountryMarket(Home);
+    EXPECT_EQ(host.developer, std::vector<std::string>{"CENA=0: Lino Bassi"});
+    EXPECT_NE(MarketRecordOf(Star), 0);
+
+    GameSettings.releaseBuild = 1;
+    host.developer.clear();
+    bu_BuildCountryMarket(Home);
+    EXPECT_TRUE(host.developer.empty());
+    EXPECT_NE(MarketRecordOf(Star), 0);
+    GameSettings.releaseBuild = release;
 }
 
 TEST_F(MarketTest, UniqueItemsComeOnceRolesByTheirBaseAndUnsellableRolesNever) {
@@ -572,6 +591,9 @@ TEST_P(MarketRefusalTest, RefusesAndChangesNothing) {
     EXPECT_EQ(MoPR[0].country, characterRecord.country);
     EXPECT_EQ(RO[Character].stt, character.stt);
     EXPECT_EQ(host.changes, 0);
+    // Only the hire refusals click; a deploy refusal follows the deploy
+    // button's own click.
+    EXPECT_EQ(host.effects, c.path == Path::Hire ? std::vector<int>{ClickEffectCode} : std::vector<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Market, MarketRefusalTest, ::testing::ValuesIn(RefusalCases()),

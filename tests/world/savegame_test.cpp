@@ -476,6 +476,7 @@ TEST(SaveBuiltInWorldTest, BuiltInWorldSavesTo984Records) {
     MAP_InitGameData();
     rootPath = savedRoot;
     if (RO[0].IDX != 599) GTEST_SKIP() << "the built-in catalogue is not filled yet";
+    GameState.currentCountry = 6;  // a game in progress stands in a city
     EXPECT_EQ(MENI_SaveRecordCount(), 984u);
     const Bytes image = MENI_BuildSaveImage();
     EXPECT_EQ(image.size(), 141696u);
@@ -616,6 +617,7 @@ std::vector<Damage> damages() {
         {"company name of 255 characters", [](Bytes& b) { b[block::state1 * Rec + 119] = 255; }},
         {"mission name of 19 characters", [](Bytes& b) { b[block::state2 * Rec + 100] = 19; }},
         {"jet in city 41", set(block::state1, 1, 41)},
+        {"jet in no city", set(block::state1, 1, 0)},
         {"map view 8", set(block::state1, 3, 8)},
         {"mission number 41", set(block::state2, 18, 41)},
         {"city economy 0", set(block::cities + 4, 0, 0)},
