@@ -4,8 +4,6 @@
 #include <string>
 #include <unordered_map>
 
-#include <QFontMetrics>
-#include <QPainter>
 
 #include "platform/shared_bitmaps.h"
 #include "world/brand.h"
@@ -111,13 +109,12 @@ void ClearCardBitmap(SharedBitmap& bitmap, int width, int height) {
 // (which would show as a purple fringe wherever the card is drawn).
 void CardText(Canvas& c, int x, int y, const std::string& text) {
     if (text.empty()) return;
-    QImage& target = c.image();  // ends the canvas' own drawing first
-    QFont f = c.font.toQFont();
-    f.setStyleStrategy(QFont::NoAntialias);
-    QPainter p(&target);
-    p.setFont(f);
-    p.setPen(toQColor(c.font.colour));
-    p.drawText(x, y + QFontMetrics(f).ascent(), gameText(text));
+    const BrushStyle style = c.brush.style;
+    c.brush.style = BrushStyle::Clear;
+    c.font.smooth = false;
+    c.textOut(x, y, text);
+    c.font.smooth = true;
+    c.brush.style = style;
 }
 
 std::string Cut(std::string_view text, std::size_t n) { return std::string(text.substr(0, std::min(n, text.size()))); }

@@ -70,6 +70,7 @@ QFont CanvasFont::toQFont() const {
     QFont f = makeFontPx(name, pixelSize(), bold);
     f.setItalic(italic);
     f.setUnderline(underline);
+    if (!smooth) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 

@@ -112,6 +112,9 @@ struct CanvasFont {
     bool italic = false;
     bool underline = false;
     Colour colour = clBlack;
+    // false: glyphs drawn without edge smoothing, every pixel either the
+    // text colour or untouched (text on a see-through keyed bitmap).
+    bool smooth = true;
 
     void setSize(int points) {
         size = points;

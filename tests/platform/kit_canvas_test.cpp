@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -278,6 +279,37 @@ TEST_F(KitCanvas, TextOnASolidBrushHasABoxOfTheBrushColour) {
     canvas.brush.style = BrushStyle::Clear;
     canvas.textOut(2, 20, std::string_view(" ab "));
     EXPECT_EQ(canvas.pixel(2, 20), clWhite);
+}
+
+// Unsmoothed text leaves only the text colour and the ground, so a keyed
+// bitmap shows no fringe of blended pixels; smoothed text does blend.
+TEST_F(KitCanvas, TextWithoutSmoothingHasOnlyTheTextColourAndTheGround) {
+    const auto coloursOf = [](bool smooth) {
+        QImage big(120, 40, QImage::Format_RGB32);
+        big.fill(toQRgb(clFuchsia));
+        Canvas canvas(big);
+        canvas.font.setSize(14);
+        canvas.font.colour = clWhite;
+        canvas.font.smooth = smooth;
+        canvas.brush.style = BrushStyle::Clear;
+        canvas.textOut(4, 4, std::string_view("Sawyer 42"));
+        const QImage& image = canvas.image();
+        int ink = 0;
+        int other = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const Colour c = fromQRgb(image.pixel(x, y));
+                if (c == clWhite) ++ink;
+                else if (c != clFuchsia) ++other;
+            }
+        return std::pair{ink, other};
+    };
+    const auto [crispInk, crispBlend] = coloursOf(false);
+    EXPECT_GT(crispInk, 20);
+    EXPECT_EQ(crispBlend, 0);
+    const auto [smoothInk, smoothBlend] = coloursOf(true);
+    EXPECT_GT(smoothInk + smoothBlend, 20);
+    EXPECT_GT(smoothBlend, 0);
 }
 
 TEST_F(KitCanvas, FontFacesMapCaseBlind) {

@@ -18,6 +18,7 @@
 
 #include <QImage>
 
+#include "tests/tools/generated_root.h"
 #include "platform/pictures.h"
 #include "tools/artgen/bmp_writer.h"
 #include "tools/artgen/jpeg_writer.h"
@@ -30,6 +31,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using artgen_testing::readFile;
 
 fs::path freshDir(const char* tag) {
     static std::atomic<int> counter{0};
@@ -50,14 +53,6 @@ struct TempDirs {
         for (auto& d : dirs) fs::remove_all(d, ec);
     }
 };
-
-QByteArray readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string s = ss.str();
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Relative path -> bytes of every file; folders as "path/".
 std::map<std::string, QByteArray> tree(const fs::path& root) {
@@ -99,23 +94,12 @@ std::vector<ManifestRow> manifest() {
 // The generated root of the build, read through the game's own resolver.
 class ArtgenRootTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = rootPath;
-        rootPath = VK_GAME_ROOT;
-        gamepath::clearCache();
-        pictures::clearCache();
-    }
-    void TearDown() override {
-        rootPath = saved_;
-        gamepath::clearCache();
-        pictures::clearCache();
-    }
     static QImage picture(const std::string& manifestPath) {
         pictures::LoadResult r = pictures::load(manifestPath, pictures::JpegScale::Full, pictures::CacheUse::Bypass);
         EXPECT_TRUE(r.ok()) << manifestPath << ": " << r.error;
         return r.image;
     }
-    std::string saved_;
+    artgen_testing::RootSwitch root_;
 };
 
 QRgb rgb(QRgb c) { return c & 0xffffffu; }
@@ -431,13 +415,10 @@ TEST(ArtgenTest, JpegWriterIsBaselineAndDeterministicAndItsBinFilesLoad) {
     TempDirs t;
     fs::path root = t.make("bin");
     artgen::RootWriter(root).writeFile("SLI/ROB/pl/DIZ04.bin", a);
-    std::string saved = rootPath;
-    rootPath = root.string();
-    gamepath::clearCache();
-    pictures::LoadResult r = pictures::load("\\SLI\\ROB\\PL\\DIZ04.bin", pictures::JpegScale::Half);
-    rootPath = saved;
-    gamepath::clearCache();
-    pictures::clearCache();
+    pictures::LoadResult r = [&] {
+        artgen_testing::RootSwitch written(root.string());
+        return pictures::load("\\SLI\\ROB\\PL\\DIZ04.bin", pictures::JpegScale::Half);
+    }();
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.image.size(), QSize(32, 24));
 }

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QRect>
 
+#include "tests/tools/generated_root.h"
 #include "platform/pictures.h"
 #include "tools/artgen/maps.h"
 #include "tools/artgen/maps_data.h"
@@ -97,10 +98,6 @@ std::vector<QRgb> statusColours(bool brand) {
 class MapViewTest : public ::testing::TestWithParam<ViewCase> {
 protected:
     void SetUp() override {
-        saved_ = rootPath;
-        rootPath = VK_GAME_ROOT;
-        gamepath::clearCache();
-        pictures::clearCache();
         const pictures::LoadResult r =
             pictures::load(GetParam().path, pictures::JpegScale::Full, pictures::CacheUse::Bypass);
         ASSERT_TRUE(r.ok()) << r.error;
@@ -112,11 +109,6 @@ protected:
             if (!s.fill) continue;
             for (std::size_t i : fillFrom(img_, s.x, s.y, false)) owner_[i] = s.city;
         }
-    }
-    void TearDown() override {
-        rootPath = saved_;
-        gamepath::clearCache();
-        pictures::clearCache();
     }
 
     // The picture as the screen shows it in brand mode, for looking at.
@@ -136,7 +128,7 @@ protected:
     QImage img_;
     std::vector<artgen::MapSeed> seeds_;
     std::vector<int> owner_;
-    std::string saved_;
+    artgen_testing::RootSwitch root_;
 };
 
 TEST_P(MapViewTest, EveryFillStaysOnItsOwnCitysLandAwayFromTheBorderAndThePaintedAreas) {
@@ -255,13 +247,10 @@ INSTANTIATE_TEST_SUITE_P(AllViews, MapViewTest, ::testing::ValuesIn(AllViews),
 // ---------------------------------------------------------------------------
 
 TEST(MapWorldViewTest, EachContinentsNameIsWrittenInItsClickArea) {
-    std::string saved = rootPath;
-    rootPath = VK_GAME_ROOT;
-    gamepath::clearCache();
-    const pictures::LoadResult r = pictures::load("\\SLI\\SCR\\K10.BMP", pictures::JpegScale::Full,
-                                                  pictures::CacheUse::Bypass);
-    rootPath = saved;
-    gamepath::clearCache();
+    const pictures::LoadResult r = [] {
+        artgen_testing::RootSwitch generated;
+        return pictures::load("\\SLI\\SCR\\K10.BMP", pictures::JpegScale::Full, pictures::CacheUse::Bypass);
+    }();
     ASSERT_TRUE(r.ok()) << r.error;
     for (const artgen::mapdata::ContinentLabel& l : artgen::mapdata::ContinentLabels) {
         int letters = 0;

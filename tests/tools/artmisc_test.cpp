@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "tests/tools/generated_root.h"
 #include "platform/pictures.h"
 #include "tools/artgen/data_files.h"
 #include "tools/artgen/help_art.h"
@@ -34,6 +35,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using artgen_testing::le16;
+using artgen_testing::le32;
+using artgen_testing::readFile;
 
 
 fs::path freshDir(const char* tag) {
@@ -53,26 +58,9 @@ struct TempDir {
     }
 };
 
-QByteArray readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string s = ss.str();
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 void writeFile(const fs::path& p, const QByteArray& b) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary).write(b.constData(), b.size());
-}
-
-std::uint32_t le32(const QByteArray& b, int at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-std::uint16_t le16(const QByteArray& b, int at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
 }
 
 // ---------------------------------------------------------------------------

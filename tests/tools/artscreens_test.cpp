@@ -18,6 +18,7 @@
 
 #include <QImage>
 
+#include "tests/tools/generated_root.h"
 #include "platform/pictures.h"
 #include "tools/artgen/portraits_art.h"
 #include "world/catalog.h"
@@ -28,6 +29,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using artgen_testing::readFile;
 
 constexpr QRgb Magenta = 0xff00ffu;
 constexpr QRgb White = 0xffffffu;
@@ -66,33 +69,14 @@ bool ours(const std::string& path) {
              path.find('/', 8) == std::string::npos);
 }
 
-QByteArray readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string s = ss.str();
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 class ArtscreensTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = rootPath;
-        rootPath = VK_GAME_ROOT;
-        gamepath::clearCache();
-        pictures::clearCache();
-    }
-    void TearDown() override {
-        rootPath = saved_;
-        gamepath::clearCache();
-        pictures::clearCache();
-    }
     static QImage picture(const std::string& path, pictures::JpegScale scale = pictures::JpegScale::Full) {
         pictures::LoadResult r = pictures::load(path, scale, pictures::CacheUse::Bypass);
         EXPECT_TRUE(r.ok()) << path << ": " << r.error;
         return r.image.convertToFormat(QImage::Format_RGB32);
     }
-    std::string saved_;
+    artgen_testing::RootSwitch root_;
 };
 
 int countColour(const QImage& img, QRgb c) {

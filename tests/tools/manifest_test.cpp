@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "tests/tools/generated_root.h"
 #include "platform/pictures.h"
 #include "tools/artgen/data_files.h"
 #include "world/gamepath.h"
@@ -29,6 +30,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using artgen_testing::le16;
+using artgen_testing::le32;
+using artgen_testing::readFile;
 
 struct Row {
     int line = 0;
@@ -64,23 +69,6 @@ std::vector<Row> manifestRows() {
         rows.push_back(r);
     }
     return rows;
-}
-
-QByteArray readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string s = ss.str();
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::uint32_t le32(const QByteArray& b, int at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-std::uint16_t le16(const QByteArray& b, int at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
 }
 
 QRgb rgb(QRgb c) { return c & 0xffffffu; }
@@ -168,18 +156,7 @@ std::optional<qsizetype> dataSize(const std::string& path) {
 
 class ManifestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = rootPath;
-        rootPath = VK_GAME_ROOT;
-        gamepath::clearCache();
-        pictures::clearCache();
-    }
-    void TearDown() override {
-        rootPath = saved_;
-        gamepath::clearCache();
-        pictures::clearCache();
-    }
-    std::string saved_;
+    artgen_testing::RootSwitch root_;
 };
 
 // Checks one picture row (size, frames, key); returns the problems.
@@ -245,7 +222,7 @@ std::vector<std::string> rowProblems(const Row& row) {
     if (!fs::is_regular_file(*file)) return {"not a file"};
     const std::string spelled = file->lexically_relative(VK_GAME_ROOT).generic_string();
     if (spelled != row.path) out.push_back("written as " + spelled);
-    const QByteArray bytes = readAll(*file);
+    const QByteArray bytes = readFile(*file);
     if (row.format == "BMP" || row.format == "JPEG" || row.format == "GIF") {
         if (row.format == "BMP" && (!bytes.startsWith("BM") || bytes.size() < 54 || bytes[28] != 24 || bytes[30] != 0))
             out.push_back("not a 24-bit uncompressed BMP");

@@ -143,6 +143,28 @@ void blit(QImage& dst, int x, int y, const QImage& src) {
     }
 }
 
+QPainterPath rect(double x, double y, double w, double h) {
+    QPainterPath p;
+    p.addRect(x, y, w, h);
+    return p;
+}
+
+QPainterPath ellipse(double cx, double cy, double rx, double ry) {
+    QPainterPath p;
+    p.addEllipse(QPointF(cx, cy), rx, ry);
+    return p;
+}
+
+QPainterPath circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r); }
+
+QPainterPath dome(double cx, double baseY, double rx, double ry) {
+    QPainterPath p;
+    p.moveTo(cx - rx, baseY);
+    p.arcTo(QRectF(cx - rx, baseY - ry, 2 * rx, 2 * ry), 180.0, -180.0);
+    p.closeSubpath();
+    return p;
+}
+
 QPainterPath roundedRect(double x, double y, double w, double h, double radius) {
     QPainterPath p;
     p.addRoundedRect(x, y, w, h, radius, radius);
@@ -174,6 +196,19 @@ QPainterPath polygon(std::initializer_list<QPointF> points) {
 QRgb mix(QRgb a, QRgb b, double t) {
     auto m = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
     return qRgb(m(qRed(a), qRed(b)), m(qGreen(a), qGreen(b)), m(qBlue(a), qBlue(b)));
+}
+
+std::uint64_t hash(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t hash(const char* text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const char* c = text; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+    return hash(h);
 }
 
 }  // namespace artgen

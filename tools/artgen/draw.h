@@ -9,6 +9,7 @@
 // samples, so no edge ever blends into the key colour.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <QImage>
@@ -65,11 +66,22 @@ QRgb avoidKey(QRgb c, QRgb key);
 void blit(QImage& dst, int x, int y, const QImage& src);
 
 // Paths used by several pictures.
+QPainterPath rect(double x, double y, double w, double h);
+QPainterPath ellipse(double cx, double cy, double rx, double ry);
+QPainterPath circle(double cx, double cy, double r);
+// The top half of an ellipse standing on the line y = baseY (a dome, or a
+// figure's shoulders).
+QPainterPath dome(double cx, double baseY, double rx, double ry);
 QPainterPath roundedRect(double x, double y, double w, double h, double radius);
 QPainterPath star(double cx, double cy, double outer, double inner, int points, double rotationDeg = -90.0);
 QPainterPath polygon(std::initializer_list<QPointF> points);
 
 // Mixes two colours: t = 0 gives a, t = 1 gives b.
 QRgb mix(QRgb a, QRgb b, double t);
+
+// A fixed, portable mixer for choices that vary by index or name (the
+// standard library's distributions differ between implementations).
+std::uint64_t hash(std::uint64_t x);
+std::uint64_t hash(const char* text);
 
 }  // namespace artgen

@@ -85,18 +85,6 @@ double paragraph(Sketch& s, double x, double y, double width, const QString& t, 
 // ---------------------------------------------------------------------------
 // Shapes shared by the miniature screens.
 
-QPainterPath rectPath(double x, double y, double w, double h) {
-    QPainterPath p;
-    p.addRect(x, y, w, h);
-    return p;
-}
-
-QPainterPath circle(double cx, double cy, double r) {
-    QPainterPath p;
-    p.addEllipse(QPointF(cx, cy), r, r);
-    return p;
-}
-
 // The backgrounds of the miniatures fade in RampSteps bands between these
 // pairs; the GIF palette holds every band's colour, so they stay exact.
 constexpr QRgb SkyPale = qRgb(195, 222, 240);
@@ -122,7 +110,7 @@ void bands(Sketch& s, double x, double y, double w, double h, QRgb top, QRgb bot
 
 void frame(Sketch& s, double x, double y, double w, double h, QRgb colour, double width = 1.0) {
     QPen pen(QColor::fromRgb(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    s.painter().strokePath(rectPath(x + width / 2, y + width / 2, w - width, h - width), pen);
+    s.painter().strokePath(rect(x + width / 2, y + width / 2, w - width, h - width), pen);
 }
 
 // A raised button of the game's forms with its caption centred.

@@ -21,9 +21,6 @@
 namespace artgen {
 
 using namespace palette;
-using kit::circle;
-using kit::ellipse;
-using kit::rect;
 
 namespace {
 

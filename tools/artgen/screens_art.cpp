@@ -238,52 +238,12 @@ QPainterPath mirrored(double cx, const std::vector<QPointF>& half) {
     return smooth(pts, true);
 }
 
-QPainterPath dome(double cx, double baseY, double rx, double ry) {
-    QPainterPath p;
-    p.moveTo(cx - rx, baseY);
-    p.arcTo(QRectF(cx - rx, baseY - ry, 2 * rx, 2 * ry), 180.0, -180.0);
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath rect(double x, double y, double w, double h) {
-    QPainterPath p;
-    p.addRect(x, y, w, h);
-    return p;
-}
-
-QPainterPath ellipse(double cx, double cy, double rx, double ry) {
-    QPainterPath p;
-    p.addEllipse(QPointF(cx, cy), rx, ry);
-    return p;
-}
-
-QPainterPath circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r); }
-
-std::uint64_t hash(std::uint64_t x) {
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
-}
-
-std::uint64_t hash(const char* text) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (const char* c = text; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
-    return hash(h);
-}
-
 }  // namespace kit
 
 // ===========================================================================
 // Motifs shared by several screens.
 
 namespace {
-
-using kit::circle;
-using kit::dome;
-using kit::ellipse;
-using kit::rect;
 
 constexpr double Pi = std::numbers::pi;
 

@@ -94,16 +94,12 @@ QPainterPath smooth(const std::vector<QPointF>& points, bool closed = true);
 // (half width, y) from top to bottom.
 QPainterPath mirrored(double cx, const std::vector<QPointF>& rightHalf);
 
-// The top half of an ellipse standing on the line y = baseY.
-QPainterPath dome(double cx, double baseY, double rx, double ry);
-
-QPainterPath rect(double x, double y, double w, double h);
-QPainterPath ellipse(double cx, double cy, double rx, double ry);
-QPainterPath circle(double cx, double cy, double r);
-
-// A fixed, portable mixer for choices that vary by index or name.
-std::uint64_t hash(std::uint64_t x);
-std::uint64_t hash(const char* text);
+// The shared paths and the mixer of draw.h, under the kit's names too.
+using artgen::circle;
+using artgen::dome;
+using artgen::ellipse;
+using artgen::hash;
+using artgen::rect;
 
 }  // namespace kit
 }  // namespace artgen

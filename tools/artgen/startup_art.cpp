@@ -29,43 +29,13 @@ QImage drawSheet(int width, int height, QRgb background, int pitchX, int pitchY,
     return sheet;
 }
 
-// A fixed, portable mixer for the choices that vary by index (the standard
-// library's distributions differ between implementations).
-std::uint64_t splitmix(std::uint64_t x) {
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
-}
-
-QPainterPath rectPath(double x, double y, double w, double h) {
-    QPainterPath p;
-    p.addRect(x, y, w, h);
-    return p;
-}
-
-QPainterPath circle(double cx, double cy, double r) {
-    QPainterPath p;
-    p.addEllipse(QPointF(cx, cy), r, r);
-    return p;
-}
-
-// The top half of an ellipse standing on the line y = baseY: shoulders.
-QPainterPath shoulders(double cx, double baseY, double rx, double ry) {
-    QPainterPath p;
-    p.moveTo(cx - rx, baseY);
-    p.arcTo(QRectF(cx - rx, baseY - ry, 2 * rx, 2 * ry), 180.0, -180.0);
-    p.closeSubpath();
-    return p;
-}
-
 // ---------------------------------------------------------------------------
 // MR_SYMBOL: the type icon in the top-right corner of every unit card. A
 // paper badge with rounded corners; the purple outside the corners is the
 // card's see-through colour, so the card shows its own background there.
 
 void personBust(Sketch& s, QRgb suit, QRgb accent) {
-    s.outline(shoulders(14, 17.6, 6.8, 5.6), suit, Ink, 0.8);
+    s.outline(dome(14, 17.6, 6.8, 5.6), suit, Ink, 0.8);
     s.fill(polygon({{12.2, 12.3}, {15.8, 12.3}, {14, 14.6}}), Paper);                 // collar
     s.fill(polygon({{14, 13.4}, {15.1, 14.9}, {14, 17.4}, {12.9, 14.9}}), accent);   // tie
     s.outline(circle(14, 7.4, 3.1), Skin, Ink, 0.8);
@@ -116,7 +86,7 @@ void iconBrandObject(Sketch& s) {
 }
 
 void iconShop(Sketch& s) {
-    s.outline(rectPath(7.6, 9.4, 12.8, 8.2), PaperShade, Ink, 0.8);
+    s.outline(rect(7.6, 9.4, 12.8, 8.2), PaperShade, Ink, 0.8);
     s.fillRect(12.6, 12.0, 2.8, 5.6, Navy);  // door
     s.fillRect(8.8, 11.4, 2.8, 2.8, Sky);
     s.fillRect(16.4, 11.4, 2.8, 2.8, Sky);
@@ -296,13 +266,13 @@ const std::array<FlagDesign, 119>& flagDesigns() {
         std::array<FlagDesign, 119> out{};
         std::set<std::tuple<int, QRgb, QRgb, QRgb>> used;
         for (int i = 0; i < 119; ++i) {
-            std::uint64_t h = splitmix(static_cast<std::uint64_t>(i) * 7919u + 17u);
+            std::uint64_t h = hash(static_cast<std::uint64_t>(i) * 7919u + 17u);
             const int pattern = static_cast<int>((h >> 40) % FlagPatterns);
             for (;;) {
                 QRgb a = FlagColours[h % 14];
                 QRgb b = FlagColours[(h >> 8) % 14];
                 QRgb c = FlagColours[(h >> 16) % 14];
-                h = splitmix(h);
+                h = hash(h);
                 if (a == b || b == c || a == c) continue;
                 if (!contrasts(a, b) || !contrasts(b, c)) continue;
                 if (!used.insert({pattern, a, b, c}).second) continue;
@@ -400,7 +370,7 @@ QImage drawFlag(int index) {
             t.rotate(-180.0 + 22.5 + 22.5 * i);
             s.fill(t.map(polygon({{5.0, -0.5}, {8.5, 0}, {5.0, 0.5}})), d.b);
         }
-        s.fill(shoulders(10, 9, 4.0, 4.0), d.b);
+        s.fill(dome(10, 9, 4.0, 4.0), d.b);
         break;
     }
     return s.result();
@@ -432,7 +402,7 @@ QImage drawBase(int index) {
     s.line({14.6, 2.0}, {14.6, 9.0}, Ink, 0.9);
     s.fill(polygon({{14.6, 2.0}, {19.0, 3.6}, {14.6, 5.2}}), c);
     s.outline(polygon({{2.0, 10.0}, {9.0, 4.4}, {16.0, 10.0}}), mix(c, Ink, 0.35), Ink, 0.9);  // roof
-    s.outline(rectPath(3.4, 10.0, 11.2, 8.2), Paper, Ink, 0.9);
+    s.outline(rect(3.4, 10.0, 11.2, 8.2), Paper, Ink, 0.9);
     s.fillRect(7.6, 13.0, 2.8, 5.2, c);
     s.fillRect(4.6, 11.6, 2.0, 2.0, Sky);
     s.fillRect(11.4, 11.6, 2.0, 2.0, Sky);
@@ -581,7 +551,7 @@ void goArrow(Sketch& s, double tipX, double y, bool right) {
 QImage marketGlyph() {
     // A shop front with a striped awning, and an arrow going to it.
     Sketch s(36, 22, KeyMagenta);
-    s.outline(rectPath(9.0, 8.6, 18.0, 11.0), PaperShade, Ink, 1.0);
+    s.outline(rect(9.0, 8.6, 18.0, 11.0), PaperShade, Ink, 1.0);
     s.fillRect(16.0, 12.0, 4.0, 7.6, Navy);   // door
     s.fillRect(11.0, 11.2, 3.6, 3.6, Sky);    // windows
     s.fillRect(21.4, 11.2, 3.6, 3.6, Sky);
