@@ -1,10 +1,8 @@
 #include "shell/quick_help.h"
 
-#include "map/effects_play.h"
 #include "platform/controls.h"
 #include "shell/form_registry.h"
 #include "shell/help_pages.h"
-#include "world/effects.h"
 
 namespace {
 
@@ -94,9 +92,7 @@ void TF_QHELP::FormPaint(Canvas& canvas) {
 
 void TF_QHELP::onClick() { close(); }
 
-void TF_QHELP::sbtMoreHelpClick() {
-    FF_PlayEffect(ClickEffectCode);
-    SHELL_OpenHelpPages();
-}
+// Like the menu's Help, without a click sound.
+void TF_QHELP::sbtMoreHelpClick() { SHELL_OpenHelpPages(); }
 
 TF_QHELP* F_QHELP() { return forms().as<TF_QHELP>("F_QHELP"); }

@@ -27,6 +27,18 @@ int countNear(const QImage& image, const QRect& area, QRgb colour) {
     return n;
 }
 
+// Red pixels, the edges of smoothed glyphs included, where a developer
+// build writes the client height.
+int clientHeightLinePixels(const QImage& page) {
+    int n = 0;
+    for (int y = 2; y < 16; ++y)
+        for (int x = 2; x < 140; ++x) {
+            const QRgb p = page.pixel(x, y);
+            if (qRed(p) > 120 && qGreen(p) < 60 && qBlue(p) < 60) ++n;
+        }
+    return n;
+}
+
 }  // namespace
 
 TEST_F(IntroTest, FourClicksCycleThroughThePagesBackToTheFirst) {
@@ -73,7 +85,16 @@ TEST_F(IntroTest, APageIsBlackWithThePictureCentred) {
     EXPECT_EQ(page.pixel(x + 10, y + 10) & 0xffffff, picture.pixel(10, 10) & 0xffffff);
     EXPECT_EQ(intro->Button1()->y(), 504);  // below the visible client
     // No client-height line in a release build.
-    EXPECT_EQ(countNear(page, QRect(2, 2, 120, 12), qRgb(255, 0, 0)), 0);
+    EXPECT_EQ(clientHeightLinePixels(page), 0);
+    intro->close();
+}
+
+TEST_F(IntroTest, ADeveloperBuildWritesTheClientHeightInRed) {
+    GameSettings.releaseBuild = 0;
+    TF_UVOD* intro = F_UVOD();
+    intro->show();
+    program->display().processPendingPaints();
+    EXPECT_GT(clientHeightLinePixels(intro->backBuffer()), 20);
     intro->close();
 }
 

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
@@ -132,6 +133,7 @@ TEST_F(MenuLoadTest, ADamagedFileShowsItsErrorAndChangesNothing) {
         {"empty", [](std::vector<std::uint8_t>& b) { b.clear(); }},
         {"another world's city count", [&](std::vector<std::uint8_t>& b) { setInt(b, 0, 11, 39); }},
         {"current city beyond the world", [&](std::vector<std::uint8_t>& b) { setInt(b, 0, 1, 41); }},
+        {"current city 0", [&](std::vector<std::uint8_t>& b) { setInt(b, 0, 1, 0); }},
         {"owned unit in no city", [&](std::vector<std::uint8_t>& b) { setInt(b, 2 + 40 + 1, 10, 200); }},
     };
 
@@ -179,4 +181,44 @@ TEST_F(MenuLoadTest, AFileOutsideTheSaveFolderIsRefused) {
     EXPECT_NE(watcher.boxes[0].text.find("SAVE folder"), std::string::npos) << watcher.boxes[0].text;
     EXPECT_EQ(worldImage(), before);
     EXPECT_EQ(GameState.gameLoaded, 0);
+}
+
+// The test driver closes every modal dialog: one its handler leaves open is
+// closed after the limit and the test fails rather than hangs, also when the
+// handler itself sits in a box the dialog raised.
+TEST_F(MenuLoadTest, ADialogLeftOpenFailsTheTestAndIsClosed) {
+    showMenu();
+    GameState.cash = 99;
+    const auto before = worldImage();
+    watcher.modalLimitMs = 300;
+    struct Case {
+        const char* name;
+        std::function<void(QFileDialog&)> handler;
+        std::size_t boxes;
+    };
+    const std::vector<Case> cases{
+        {"left alone", [](QFileDialog&) {}, 0},
+        // Open on a name that is not there: the dialog says so in a box of
+        // its own and stays open.
+        {"a name that is not there",
+         [](QFileDialog& dialog) {
+             auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+             ASSERT_NE(name, nullptr);
+             name->setText(QStringLiteral("no-such-save-file.sav"));
+             QMetaObject::invokeMethod(&dialog, "accept");
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        watcher.boxes.clear();
+        watcher.fileDialogs = 0;
+        watcher.onFileDialog = c.handler;
+        EXPECT_NONFATAL_FAILURE(clickWidget(F_MENI()->sbtLOAD()), "stayed modal");
+        EXPECT_EQ(watcher.fileDialogs, 1);
+        EXPECT_EQ(watcher.boxes.size(), c.boxes);
+        EXPECT_EQ(worldImage(), before);
+        EXPECT_EQ(GameState.gameLoaded, 0);
+        EXPECT_TRUE(F_MENI()->isActive());
+    }
 }

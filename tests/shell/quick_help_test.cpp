@@ -1,5 +1,6 @@
 // The quick help: the picture and colour by Tag, a Tag outside 1..5, the
 // click that closes it and MORE HELP, which leaves it open.
+#include <filesystem>
 #include <string>
 
 #include <QTimer>
@@ -11,6 +12,10 @@
 #include "shell/quick_help.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_app.h"
+#include "world/gamepath.h"
+#include "world/records.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -122,5 +127,25 @@ TEST_F(QuickHelpTest, MoreHelpOpensTheHelpPagesAndStaysOpen) {
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, "xdg-open");
+    EXPECT_TRUE(player.played.empty());  // no click sound, as the menu's Help
     EXPECT_FALSE(help->isShown());
+}
+
+TEST_F(QuickHelpTest, AMissingPictureIsReportedOnceAndTheBoxStillOpens) {
+    // A root without the quick-help pictures.
+    const fs::path root = freshFolder("vk-shell-no-qhelp-root");
+    rootPath = root.string();
+    gamepath::clearCache();
+    pictures::clearCache();
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        const Seen seen = open(1);
+        EXPECT_TRUE(seen.modal);
+        EXPECT_EQ(seen.corner, qRgb(0, 0, 128) & 0xffffff);
+    }
+    ASSERT_EQ(runtimeErrors.size(), 1u);
+    EXPECT_NE(runtimeErrors[0].find("QHELPmap.gif"), std::string::npos) << runtimeErrors[0];
+    EXPECT_TRUE(watcher.boxes.empty());
+    EXPECT_FALSE(F_QHELP()->isShown());
+    fs::remove_all(root);
 }

@@ -2,6 +2,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -64,29 +71,45 @@ bool RecordingLauncher::startProgram(const std::string& program, const std::vect
 // ---------------------------------------------------------------------------
 
 ModalWatcher::ModalWatcher() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-    timer_.start();
+    clock_.start();
+    schedule();
 }
 
-ModalWatcher::~ModalWatcher() { timer_.stop(); }
+ModalWatcher::~ModalWatcher() = default;
+
+// A fresh single-shot timer for every poll, armed before the poll does
+// anything: a repeating timer does not fire again while its own slot sits in
+// a nested loop, and the box that loop waits for would never be answered.
+void ModalWatcher::schedule() {
+    QTimer::singleShot(10, &context_, [this] {
+        schedule();
+        poll();
+    });
+}
+
+bool ModalWatcher::closeWhenStuck(QWidget* modal) {
+    if (modal != watched_) {
+        watched_ = modal;
+        watchedSince_ = clock_.elapsed();
+        return false;
+    }
+    if (!modal || clock_.elapsed() - watchedSince_ <= modalLimitMs) return false;
+    ADD_FAILURE() << modal->metaObject()->className() << " " << modal->objectName().toStdString()
+                  << " stayed modal for " << modalLimitMs << " ms";
+    watched_ = nullptr;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+    return true;
+}
 
 void ModalWatcher::poll() {
     if (onPoll) onPoll();
-    static QElapsedTimer clock;
-    if (!clock.isValid()) clock.start();
     GameDisplay* display = GameDisplay::instance();
-    Form* modal = display ? display->topModal() : nullptr;
-    if (modal != modalForm_) {
-        modalForm_ = modal;
-        modalSince_ = clock.elapsed();
-    } else if (modal && clock.elapsed() - modalSince_ > ModalLimitMs) {
-        ADD_FAILURE() << modal->objectName().toStdString() << " stayed modal for " << ModalLimitMs << " ms";
-        modalForm_ = nullptr;
-        modal->close();
-        return;
-    }
     QWidget* qtModal = QApplication::activeModalWidget();
+    Form* formModal = display ? display->topModal() : nullptr;
+    if (closeWhenStuck(qtModal ? qtModal : formModal)) return;
     if (!qtModal) return;
     if (auto* box = qobject_cast<QMessageBox*>(qtModal)) {
         boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString(), box->icon()});
@@ -98,6 +121,9 @@ void ModalWatcher::poll() {
         return;
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(qtModal)) {
+        // Once per dialog: a handler that leaves it open is caught by the limit.
+        if (handedOver_ == dialog) return;
+        handedOver_ = dialog;
         ++fileDialogs;
         if (onFileDialog)
             onFileDialog(*dialog);
@@ -109,8 +135,38 @@ void ModalWatcher::poll() {
 
 // ---------------------------------------------------------------------------
 
+struct TestWatchdog::State {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread thread;
+};
+
+TestWatchdog::TestWatchdog(std::string testName, int limitSeconds) : state_(std::make_shared<State>()) {
+    state_->thread = std::thread([state = state_, testName = std::move(testName), limitSeconds] {
+        std::unique_lock<std::mutex> lock(state->mutex);
+        if (state->finished.wait_for(lock, std::chrono::seconds(limitSeconds), [&] { return state->done; })) return;
+        std::fprintf(stderr, "%s ran for more than %d s: stopped as a failure\n", testName.c_str(), limitSeconds);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    });
+}
+
+TestWatchdog::~TestWatchdog() {
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->done = true;
+    }
+    state_->finished.notify_all();
+    state_->thread.join();
+}
+
+// ---------------------------------------------------------------------------
+
 void ShellTest::SetUp() {
     (void)environmentAdded;
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    watchdog = std::make_unique<TestWatchdog>(std::string(info->test_suite_name()) + "." + info->name());
     testApp();
     rootPath = gameRoot().string();
     gamepath::clearCache();
@@ -143,6 +199,7 @@ void ShellTest::TearDown() {
     rootPath = gameRoot().string();
     gamepath::clearCache();
     loadSharedBitmaps();
+    watchdog.reset();
 }
 
 void ShellTest::restartProgram() {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,8 +24,6 @@
 #include "platform/process.h"
 #include "platform/sound.h"
 #include "shell/program.h"
-
-class QFileDialog;
 
 struct StartedProgram {
     std::string program;
@@ -56,9 +56,11 @@ struct SeenBox {
 };
 
 // Answers Qt's modal windows from the event loop: every message box is
-// recorded and closed with its first button; a file dialog is handed to
-// onFileDialog (rejected when that is empty). A form that stays modal for
-// more than ModalLimitMs is closed and the test fails, rather than hangs.
+// recorded and closed with its first button; a file dialog is handed once to
+// onFileDialog (rejected when that is empty). Any modal window, a form's or
+// Qt's, that stays up for more than modalLimitMs is closed and the test
+// fails, rather than hangs. The polls go on inside every nested loop, also
+// one that a handler of the watcher itself started (a dialog's own box).
 class ModalWatcher {
 public:
     ModalWatcher();
@@ -71,12 +73,34 @@ public:
     std::function<void()> onPoll;
 
     static constexpr int ModalLimitMs = 8000;
+    int modalLimitMs = ModalLimitMs;
 
 private:
+    void schedule();
     void poll();
-    QTimer timer_;
-    const void* modalForm_ = nullptr;
-    std::int64_t modalSince_ = 0;
+    bool closeWhenStuck(QWidget* modal);
+
+    QObject context_;  // the pending poll dies with the watcher
+    QElapsedTimer clock_;
+    // Guarded: a window made later at the same address is another window.
+    QPointer<QWidget> watched_;
+    std::int64_t watchedSince_ = 0;
+    QPointer<QFileDialog> handedOver_;
+};
+
+// Ends the test process when one test runs longer than its limit: whatever
+// a test waits for, it fails after a bounded time instead of hanging.
+class TestWatchdog {
+public:
+    static constexpr int LimitSeconds = 60;
+    explicit TestWatchdog(std::string testName, int limitSeconds = LimitSeconds);
+    ~TestWatchdog();
+    TestWatchdog(const TestWatchdog&) = delete;
+    TestWatchdog& operator=(const TestWatchdog&) = delete;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 // The FakeTimeSource of the shell tests, installed for the whole program.
@@ -103,6 +127,7 @@ protected:
     int terminations = 0;
     ModalWatcher watcher;
     ScreenFacts facts;
+    std::unique_ptr<TestWatchdog> watchdog;
 };
 
 // The game root the generator writes.
