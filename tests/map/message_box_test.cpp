@@ -25,6 +25,7 @@
 #include "platform/display.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
+#include "tests/support/message_world.h"
 #include "tests/support/qt_app.h"
 #include "world/effects.h"
 #include "world/gamepath.h"
@@ -35,10 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int StoreItem = 245;
-constexpr int DeputyItem = 60;
-constexpr int JetItem = 230;
-constexpr int OwnedStore = 7;
+using namespace messageworld;
 
 class RecordingPlayer : public SoundPlayer {
 public:
@@ -46,21 +44,6 @@ public:
     void stop() override {}
     std::vector<std::string> played;
 };
-
-void PutItem(int index, int tip, int podtip, const char* name) {
-    RO[index] = BlankItem();
-    RO[index].IDX = static_cast<std::uint16_t>(index);
-    RO[index].TIP = static_cast<std::uint8_t>(tip);
-    RO[index].PODTIP = static_cast<std::uint8_t>(podtip);
-    RO[index].name = name;
-}
-
-void ClearWorld() {
-    for (auto& item : RO) item = BlankItem();
-    for (auto& o : MoPR) o = BlankOwnedObject();
-    for (auto& c : zm) c = Country{};
-    GameState = GameStateRecord{};
-}
 
 // A game root of its own: the click sound and, when the generated root has
 // it, the box's background picture.
@@ -90,18 +73,7 @@ protected:
     void SetUp() override {
         testApp();
         savedRoot_ = rootPath;
-        ClearWorld();
-        DATA_FillTypeCatalog();
-        DATA_FillAreas(0);
-        GameSettings.versionText = "1.03";
-        GameSettings.versionSuffix = ".0.";
-        GameSettings.buildNumber = 1;
-        PutItem(StoreItem, TipShop, 2, "Velvet Store");
-        PutItem(DeputyItem, TipBusinessPeople, 2, "Ilse Marrow");
-        PutItem(JetItem, TipTransport, PodtipJet, "Falcon 20");
-        MoPR[OwnedStore].IDX = StoreItem;
-        MoPR[OwnedStore].TIP = TipShop;
-        MoPR[OwnedStore].country = 1;
+        Build();
         root_ = MakeRoot(true);
         forgetReportedRuntimeErrors();
         setRuntimeErrorSink([this](const std::string& text) { errors.push_back(text); });

@@ -7,46 +7,16 @@
 #include "world/ff_core.h"
 #include "world/records.h"
 #include "world/world_tables.h"
+#include "tests/support/message_world.h"
 
 namespace {
 
-// Records the messages read: a store (an object), a deputy (a person) and a
-// jet, an owned record holding the store, the 40 cities and the type
-// catalogue.
-constexpr int StoreItem = 245;
-constexpr int DeputyItem = 60;
-constexpr int JetItem = 230;
-constexpr int OwnedStore = 7;
-
-void ClearWorld() {
-    for (auto& item : RO) item = BlankItem();
-    for (auto& o : MoPR) o = BlankOwnedObject();
-    for (auto& c : zm) c = Country{};
-    GameState = GameStateRecord{};
-}
-
-void PutItem(int index, int tip, int podtip, const char* name) {
-    RO[index].IDX = static_cast<std::uint16_t>(index);
-    RO[index].TIP = static_cast<std::uint8_t>(tip);
-    RO[index].PODTIP = static_cast<std::uint8_t>(podtip);
-    RO[index].name = name;
-}
+using namespace messageworld;
 
 class MessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearWorld();
-        DATA_FillTypeCatalog();
-        DATA_FillAreas(0);
-        GameSettings.versionText = "1.03";
-        GameSettings.versionSuffix = ".0.";
-        GameSettings.buildNumber = 1;
-        PutItem(StoreItem, TipShop, 2, "Velvet Store");
-        PutItem(DeputyItem, TipBusinessPeople, 2, "Ilse Marrow");
-        PutItem(JetItem, TipTransport, PodtipJet, "Falcon 20");
-        MoPR[OwnedStore].IDX = StoreItem;
-        MoPR[OwnedStore].TIP = TipShop;
-        MoPR[OwnedStore].country = 1;
+        Build();
     }
     void TearDown() override { ClearWorld(); }
 
