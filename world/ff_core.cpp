@@ -172,7 +172,7 @@ void FF_DeveloperMessage(const std::string& text) {
     if (GameSettings.releaseBuild == 0) uiHost().showDeveloperMessage(text);
 }
 
-std::uint32_t FF_TickCount() { return timeSource().tickCount(); }
+std::uint32_t FF_TickCount() { return timeSource().seedTick(); }
 
 std::int64_t RoundHalfEven(double value) {
     double f = std::floor(value);

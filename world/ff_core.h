@@ -49,7 +49,9 @@ std::string FF_Spaces(std::int8_t n);
 // GameSettings.releaseBuild is 0 (start-up sets it to 1).
 void FF_DeveloperMessage(const std::string& text);
 
-// The millisecond tick count (GetTickCount) of the time source.
+// The millisecond tick count (GetTickCount) as the draws read it to reseed
+// the generator: the time source's seedTick(), which never repeats a value,
+// so "a new tick gives a new seed" holds even on a fast machine.
 std::uint32_t FF_TickCount();
 
 // Rounding halves to the even integer, as the game's Round does.

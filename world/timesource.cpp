@@ -10,6 +10,15 @@ std::int32_t TimeSource::Random(std::int32_t range) {
     return static_cast<std::int32_t>((r * static_cast<std::uint64_t>(range)) >> 32);
 }
 
+std::uint32_t TimeSource::seedTick() {
+    std::uint32_t now = tickCount();
+    // Signed distance, so the comparison survives the 32-bit wrap.
+    if (seeded_ && static_cast<std::int32_t>(now - lastSeedTick_) <= 0) now = lastSeedTick_ + 1;
+    seeded_ = true;
+    lastSeedTick_ = now;
+    return now;
+}
+
 SystemTimeSource::SystemTimeSource() {
     // Start the tick count somewhere other than 0, like a machine that has
     // been running for a while, so seeds differ between runs.

@@ -19,13 +19,23 @@ public:
     // Block for about ms milliseconds without using the processor.
     virtual void sleepMs(std::uint32_t ms) = 0;
 
-    // The run-time library's own random numbers.
-    void Randomize() { engine_.seed(tickCount()); }
+    // The tick a draw reseeds from. A burst of redraws can fall inside one
+    // millisecond of a real clock, and every redraw would then get the same
+    // seed and the same result; so this never returns a tick it has already
+    // given out: max(now, last + 1), wrapping as the tick count does. Once
+    // the burst is over it is back in step with tickCount(). Elapsed times
+    // and waits read tickCount()/steadyMs() and stay on the clock.
+    std::uint32_t seedTick();
+
+    // The run-time library's own random numbers, seeded from seedTick().
+    void Randomize() { engine_.seed(seedTick()); }
     // 0..range-1; 0 when range <= 0.
     std::int32_t Random(std::int32_t range);
 
 private:
     std::mt19937 engine_{0u};
+    bool seeded_ = false;
+    std::uint32_t lastSeedTick_ = 0;
 };
 
 class SystemTimeSource final : public TimeSource {
