@@ -10,9 +10,13 @@
 // VK_BENCH_BARE_WINDOW=1: an 800 x 600 window that prints the same line
 // after its first paint.
 //
-// The game's start includes the waits the start-up build prescribes (about
-// 20 ms per unique person or jet of the catalogue, some 2.6 s in all), so
-// its time is to be read as bare window x 1.5 plus those waits.
+// The game's start includes the waits the start-up build prescribes: a wait
+// of 20 ms, which returns after 5 ms, for each of the 130 unique people and
+// jets of the catalogue, 650 ms in all. They are counted on a clock that
+// stands still except while waiting, so each wait counts its whole 5 ms (the
+// test clock, which moves a millisecond on every read, counts 4). The goal
+// is bare window x 1.5 plus those waits: goal_ms, and over_goal_ms by how
+// much the game misses it (negative when it meets it).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,6 +29,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -35,6 +40,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/shared_bitmaps.h"
 #include "world/startup.h"
 #include "world/timesource.h"
 #include "world/world_tables.h"
@@ -159,11 +165,27 @@ long cpuTicks(pid_t pid) {
     return utime + stime;
 }
 
+// A clock that moves only while the program waits, by the whole wait.
+class WaitOnlyClock final : public TimeSource {
+public:
+    std::uint32_t tickCount() override { return static_cast<std::uint32_t>(1000 + slept_); }
+    std::uint64_t steadyMs() override { return 1000 + slept_; }
+    void timeOfDay(std::int32_t& seconds, std::int32_t& milliseconds) override {
+        seconds = static_cast<std::int32_t>(slept_ / 1000 % 60);
+        milliseconds = static_cast<std::int32_t>(slept_ % 1000);
+    }
+    void sleepMs(std::uint32_t ms) override { slept_ += ms; }
+    std::uint64_t sleptMs() const { return slept_; }
+
+private:
+    std::uint64_t slept_ = 0;
+};
+
 // The milliseconds the start-up build spends in its prescribed waits: the
-// build run here, headless, on a time source that only counts them.
+// build run here, headless, on a clock that only counts them.
 double prescribedStartupWaitMs() {
     static const double ms = [] {
-        FakeTimeSource counting;
+        WaitOnlyClock counting;
         setTimeSource(&counting);
         DATA_InitStatusWords();
         MAP_InitGameData();
@@ -173,14 +195,22 @@ double prescribedStartupWaitMs() {
     return ms;
 }
 
-// The start-up build as it runs in the game, waits included, in this
-// process: what the game spends before its first screen exists.
+// The start-up build as it runs in the game, shared pictures and waits
+// included, in this process and in the game root: what the game spends
+// before its first screen exists.
 double realStartupBuildMs() {
     static const double ms = [] {
+        std::error_code ec;
+        const fs::path before = fs::current_path(ec);
+        fs::current_path(ownFolder().parent_path() / "root", ec);
+        installSharedBitmapLoader();
         const auto start = std::chrono::steady_clock::now();
         DATA_InitStatusWords();
         MAP_InitGameData();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto end = std::chrono::steady_clock::now();
+        setSharedBitmapLoader(nullptr);
+        fs::current_path(before, ec);
+        return std::chrono::duration<double, std::milli>(end - start).count();
     }();
     return ms;
 }
@@ -214,25 +244,53 @@ double measureFirstFrame(benchmark::State& state, const fs::path& program, const
     return runs > 0 ? total / runs : 0;
 }
 
+// The bare window's mean time to its first frame over a few runs, in ms.
+double bareWindowMs() {
+    static const double ms = [] {
+        const fs::path self = ownFolder() / fs::read_symlink("/proc/self/exe").filename();
+        constexpr int Runs = 5;
+        double total = 0;
+        for (int i = 0; i < Runs; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            Child child = spawn(self, ownFolder(), {"VK_BENCH_BARE_WINDOW=1"});
+            const long rss = awaitFirstFrame(child);
+            const auto end = std::chrono::steady_clock::now();
+            finish(child, false);
+            if (rss < 0) return -1.0;
+            total += std::chrono::duration<double, std::milli>(end - start).count();
+        }
+        return total / Runs;
+    }();
+    return ms;
+}
+
 void BM_GameStartToMenuFirstFrame(benchmark::State& state) {
     const double waits = prescribedStartupWaitMs();
     const double build = realStartupBuildMs();
+    const double bare = bareWindowMs();
     const double seconds = measureFirstFrame(state, ownFolder() / "velmora", ownFolder().parent_path() / "root",
                                              {"VELMORA_FIRST_FRAME=exit"});
-    // The waits as counted, the build as it really took with them (the
-    // clock's millisecond steps make each wait a little longer), and what
-    // is left: compare beyond_build_ms with 1.5 x the bare window's time.
+    const double ms = seconds * 1000.0;
     state.counters["prescribed_waits_ms"] = waits;
-    state.counters["build_with_waits_ms"] = build;
-    state.counters["beyond_build_ms"] = seconds * 1000.0 - build;
+    // The build as it really took, and what it cost beyond its waits (the
+    // build's own work and the waits' overshoot).
+    state.counters["build_ms"] = build;
+    state.counters["build_beyond_waits_ms"] = build - waits;
+    // Everything but the waits: the build's own work, loading the program,
+    // making the screens and painting the menu.
+    state.counters["beyond_waits_ms"] = ms - waits;
+    if (bare > 0) {
+        state.counters["goal_ms"] = 1.5 * bare + waits;
+        state.counters["over_goal_ms"] = ms - (1.5 * bare + waits);
+    }
 }
-BENCHMARK(BM_GameStartToMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GameStartToMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BareWindowStartToFirstFrame(benchmark::State& state) {
     measureFirstFrame(state, ownFolder() / fs::read_symlink("/proc/self/exe").filename(), ownFolder(),
                       {"VK_BENCH_BARE_WINDOW=1"});
 }
-BENCHMARK(BM_BareWindowStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareWindowStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The menu at rest: after the display-mode screen has closed, the share of
 // one processor the game takes over three seconds (the goal is 0 %).

@@ -46,11 +46,12 @@ void FF_GroupsAttackPlayer() {
     for (int row = 1; row <= GrrRows(); ++row) {
         if (GRR[row][GrrTo] != GameState.currentCountry) continue;
         const std::uint8_t group = GRR[row][GrrGroup];
-        if (C3_SetupCombat(CMB_REQ_GROUP_IN_CITY, GameState.currentCountry, group, 0, 0) != 0) uiHost().showCombat();
+        if (C3_SetupCombat(CMB_REQ_GROUP_IN_CITY, GameState.currentCountry, group, 0, 0) != 0)
+            combatHost().showCombat();
         if (GameDecided()) break;
         if (GameState.leaveCityCode == LeaveCity) {
             GameState.canActInCity = 0;
-            uiHost().updateCityButtons();
+            mapHost().updateCityButtons();
             break;
         }
     }
@@ -64,6 +65,6 @@ void FF_GroupsAttackBases() {
         const std::uint16_t target = C3_PickTargetObject(to, group);
         if (target == 0 || target > ListLast) continue;
         if (C3_SetupCombat(CMB_REQ_GROUP_ARRIVES, to, group, static_cast<std::uint8_t>(target), 0) != 0)
-            uiHost().showCombat();
+            combatHost().showCombat();
     }
 }

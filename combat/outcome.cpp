@@ -17,7 +17,7 @@ void ShowMessage(std::int32_t code, std::int32_t arg1, std::int32_t arg2) {
     GameState.msgCode = code;
     GameState.msgArg1 = arg1;
     GameState.msgArg2 = arg2;
-    uiHost().showMessage(code);
+    messageHost().showMessage(code);
 }
 
 CompetitorGroup* CombatGroup() {

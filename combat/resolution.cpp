@@ -92,7 +92,7 @@ void C2_ResolveAttack(CombatFieldT& field, CombatView& view, CellRef attacker, C
     const FieldCell& a = field.at(attacker);
     FieldCell& d = field.at(defender);
 
-    uiHost().playEffect(a.unitId);
+    messageHost().playEffect(a.unitId);
     const std::uint8_t tip = CatalogTip(a.unitId);
     const std::uint16_t frameMs = tip * 10 + CatalogPodtip(a.unitId) == EditorCode ? EditorHitFrameMs : HitFrameMs;
     view.hitFrames(defender, d, C2_FrameSet(tip), frameMs);
@@ -175,12 +175,12 @@ std::uint8_t C2_CaptureChance(std::int32_t aS, std::int32_t /*aL*/, std::int32_t
 void C2_StrikeAnimation(const CombatFieldT& field, CombatView& view, CellRef striker) {
     const FieldCell& s = field.at(striker);
     const std::uint8_t boxSide = s.owner == SidePlayer ? SideEnemy : SidePlayer;
-    uiHost().playEffect(s.unitId);
+    messageHost().playEffect(s.unitId);
     view.strikeFrames(boxSide, C2_FrameSet(CatalogTip(s.unitId)));
     view.sideBoxesDrawn();
 }
 
 void C2_CaptureAnimation(const CombatFieldT& field, CombatView& view, CellRef mover, CellRef target) {
-    uiHost().playEffect(field.at(mover).unitId);
+    messageHost().playEffect(field.at(mover).unitId);
     view.captureFrames(mover, target, field.at(target));
 }

@@ -25,10 +25,21 @@ CombatView& SilentView() {
 
 void ShowMessage(std::int32_t code) {
     GameState.msgCode = code;
-    uiHost().showMessage(code);
+    messageHost().showMessage(code);
 }
 
 bool IsGroup(int g) { return g >= 1 && g <= MaxGroups; }
+
+// Each cell's tile is the piece of the backdrop under it, which the screen
+// keeps to paint a cell empty again: half 1 column 0 row 1 is tile 1, rows
+// fastest, then columns, then halves.
+void NumberTiles(CombatFieldT& field) {
+    for (int h = 1; h <= FieldHalves; ++h)
+        for (int c = 0; c < FieldColumns; ++c)
+            for (int r = 1; r <= FieldRows; ++r)
+                field.at(h, c, r).tile =
+                    static_cast<std::uint8_t>((h - 1) * FieldColumns * FieldRows + c * FieldRows + r);
+}
 
 }  // namespace
 
@@ -40,6 +51,7 @@ void CombatSession::begin() {
     GameState.combatPhase = PhaseActivating;
     view_->deployControlsShown(false);
     COMB_BuildField(field_);
+    NumberTiles(field_);
     view_->fieldBuilt();
     AI_PlaceEnemy(*this);
     GameState.combatPhase = PhaseDeploying;
@@ -56,13 +68,13 @@ bool CombatSession::deployUnit(std::uint16_t ownedIndex, CellRef cell) {
     if (entry == 0 || ownedIndex > MaxOwnedObjects) return false;
 
     if (cell.half == SideEnemy) {
-        uiHost().showTextBox(std::string("You can place ") + sEmployees + " only in " + sGreen +
-                             " fields on left side");
+        messageHost().showTextBox(std::string("You can place ") + sEmployees + " only in " + sGreen +
+                                  " fields on left side");
         return false;
     }
     FieldCell& f = field_.at(cell);
     if (f.hasUnit()) {
-        uiHost().showTextBox("YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
+        messageHost().showTextBox("YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
         return false;
     }
 
@@ -88,6 +100,16 @@ void CombatSession::finishDeploy() {
     GameState.combatPhase = PhaseFighting;
 }
 
+bool CombatSession::pickUnit(CellRef cell) {
+    if (GameState.combatPhase != PhaseFighting || busy_ || finished_ || !cell.onField()) return false;
+    const FieldCell& f = field_.at(cell);
+    if (f.hasUnit() && f.colour == SideEnemy) {
+        messageHost().showTextBox("You can`t move enemy.");
+        return false;
+    }
+    return true;
+}
+
 bool CombatSession::dragUnit(CellRef from, CellRef to) {
     if (GameState.combatPhase != PhaseFighting || busy_ || finished_) return false;
     if (!from.onField()) return false;
@@ -95,14 +117,14 @@ bool CombatSession::dragUnit(CellRef from, CellRef to) {
     // Nothing to pick up on an empty cell.
     if (!s.hasUnit()) return false;
     if (s.colour == SideEnemy) {
-        uiHost().showTextBox("You can`t move enemy.");
+        messageHost().showTextBox("You can`t move enemy.");
         return false;
     }
     if (s.owner != SidePlayer) return false;
     if (!to.onField() || to == from) return false;
     const FieldCell& d = field_.at(to);
     if (d.colour == SideEnemy) {
-        uiHost().showTextBox(std::string("You can only move ") + sEmployees + " on " + sGreen + " fields");
+        messageHost().showTextBox(std::string("You can only move ") + sEmployees + " on " + sGreen + " fields");
         return false;
     }
     if (d.hasUnit() && d.owner == SidePlayer) {
@@ -186,6 +208,13 @@ void CombatSession::endCombat() {
                 }
     }
     C3_ApplyOutcome(OutcomeFought, CombatRecord.result);
+    view_->screenClosing();
+}
+
+void CombatSession::abandon() {
+    if (busy_ || finished_) return;
+    C3_StoreOwnTargetStrength();
+    finished_ = true;
     view_->screenClosing();
 }
 

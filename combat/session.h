@@ -5,8 +5,8 @@
 //
 // Everything the screen shows is reported, in the order it happens, to a
 // CombatView; the screen paints and waits there, tests record the calls.
-// Message boxes (codes and plain texts) and sounds go through UiHost, as for
-// every other rule.
+// Message boxes (codes and plain texts) and sounds go through the message
+// host, as for every other rule.
 #pragma once
 
 #include <cstdint>
@@ -99,9 +99,10 @@ class CombatSession {
 public:
     explicit CombatSession(CombatView* view = nullptr);
 
-    // The screen's activation: builds the field, lets the computer side
-    // place its force, fills the deploy list and enters the deployment
-    // phase. CombatRecord must be set up already (C3_SetupCombat).
+    // The screen's activation: builds the field (its cells' tiles numbered
+    // 1..18), lets the computer side place its force, fills the deploy list
+    // and enters the deployment phase. CombatRecord must be set up already
+    // (C3_SetupCombat).
     void begin();
 
     // Deployment (phase 1010): drop the strip unit `ownedIndex` on `cell`.
@@ -109,6 +110,11 @@ public:
     bool deployUnit(std::uint16_t ownedIndex, CellRef cell);
     // "Finish Deploy": the fight phase begins (no minimum of units).
     void finishDeploy();
+    // The press that starts a drag between turns (phase 1020): false, and no
+    // drag, outside the fight, during a turn or after the end, and on a unit
+    // standing on a red cell (with its refusal). An empty cell and a unit on
+    // a green cell may be picked; what the drop does is dragUnit's.
+    bool pickUnit(CellRef cell);
     // Rearranging between turns (phase 1020): drag the unit on `from` to
     // `to` (a move to an empty green cell, a swap with another of the
     // player's units). Returns true when something moved.
@@ -118,6 +124,10 @@ public:
     // or out of turns. A press while a turn is played, or after the end,
     // does nothing.
     void fight();
+    // The developer's "End": side 1's target strength is written back to its
+    // owned record and the combat ends without an outcome (the screen
+    // closes). Nothing during a turn or after the end.
+    void abandon();
     // The screen closes: CombatRecord is reset from its blank template.
     void close();
 

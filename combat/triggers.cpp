@@ -6,6 +6,8 @@
 
 namespace {
 
+static_assert(MaxOwnedObjects <= ListLast, "every owned object index is a MoPR record");
+
 std::uint32_t ClockMix() { return 3u * (GameState.day + 5u * GameState.hour + 4u * GameState.minute); }
 
 void Reseed(std::uint32_t mix) { FF_RandomSeed(static_cast<std::int32_t>(FF_TickCount() + mix)); }
@@ -74,7 +76,9 @@ std::uint16_t C3_PickTargetObject(std::uint8_t country, std::uint8_t group) {
     const std::uint8_t groupKind = group <= MaxGroups ? CompetitorGroups[group].kind : 0;
     for (int s = 1; s <= MaxObjectsPerCity; ++s) {
         const std::uint8_t object = zm[country].objectSlots[s];
-        if (object == 0) continue;
+        // A slot holds a byte; only 1..MaxOwnedObjects names an owned object
+        // (MoPR ends at ListLast, below the byte's range).
+        if (object == 0 || object > MaxOwnedObjects) continue;
         if (withGroup && !SuitsGroup(groupKind, MoPR[object].TIP)) continue;
         candidates[++n] = object;
     }

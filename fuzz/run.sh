@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz, writes a seed corpus of
-# real saves, and fuzzes the saved-game loader for a number of seconds
-# (default 60). Any crash, sanitizer report or broken property fails the run.
+# Installs what is missing (through ./dev.sh setup fuzz: clang with its
+# libFuzzer and sanitizer runtimes), builds the fuzz targets with clang into
+# build-fuzz, writes a seed corpus of real saves, and fuzzes the saved-game
+# loader for a number of seconds (default 60). Any crash, sanitizer report or
+# broken property fails the run.
 #   fuzz/run.sh [seconds]
 set -euo pipefail
 
@@ -10,8 +12,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 src="$(dirname "$here")"
 build="$src/build-fuzz"
 
-cmake -S "$src" -B "$build" -G Ninja \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+"$src/dev.sh" setup fuzz
+# The project is C++ only: no C compiler to name.
+cmake -S "$src" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_FUZZ=ON -DVK_BENCH=OFF -DVK_SANITIZE=OFF >/dev/null
 ninja -C "$build" savegame_fuzz savegame_corpus
 

@@ -23,6 +23,7 @@ inline void buildWorld() {
     GameState = GameStateTemplate();
     GameState.day = 0;
     GameState.jetSpeed = 1;
+    GameState.currentCountry = 1;  // a game under way stands in a city
     GameState.countryCount = Cities;
     GameState.continentCount = Continents;
     mapClosed = 0;

@@ -1,5 +1,7 @@
 #include "map/message_box.h"
 
+#include <vector>
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -71,9 +73,29 @@ QString creditsText() {
     return text;
 }
 
-QPointer<TF_PORraz>& theBox() {
-    static QPointer<TF_PORraz> box;
-    return box;
+// F_PORraz first, then the boxes raised over it, by depth.
+std::vector<QPointer<TF_PORraz>>& theBoxes() {
+    static std::vector<QPointer<TF_PORraz>> boxes(1);
+    return boxes;
+}
+
+// The box at that depth (0: F_PORraz), made again when gone or left on a
+// display no longer in use.
+TF_PORraz& boxAt(std::size_t depth) {
+    std::vector<QPointer<TF_PORraz>>& boxes = theBoxes();
+    if (boxes.size() <= depth) boxes.resize(depth + 1);
+    QPointer<TF_PORraz>& box = boxes[depth];
+    GameDisplay* display = GameDisplay::instance();
+    if (!box || (display && &box->display() != display)) {
+        box = new TF_PORraz(display);
+        if (depth > 0) {
+            box->setObjectName(QStringLiteral("F_PORraz_%1").arg(depth + 1));
+            const int offset = static_cast<int>(depth) * TF_PORraz::StackOffset;
+            box->place((GameDisplay::Width - box->width()) / 2 + offset,
+                       (GameDisplay::Height - box->height()) / 2 + offset);
+        }
+    }
+    return *box;
 }
 
 }  // namespace
@@ -137,7 +159,16 @@ MessageButtons TF_PORraz::shownButtons() const {
 
 void TF_PORraz::onActivate() { FormActivate(); }
 
+void TF_PORraz::restoreRequest() const {
+    GameState.msgCode = requestCode_;
+    GameState.msgArg1 = requestArg1_;
+    GameState.msgArg2 = requestArg2_;
+}
+
 void TF_PORraz::FormActivate() {
+    requestCode_ = GameState.msgCode;
+    requestArg1_ = GameState.msgArg1;
+    requestArg2_ = GameState.msgArg2;
     content_ = FF_BuildMessage(GameState.msgCode);
     Memo1->setVisible(content_.showCredits);
     Tag = MessageTagNone;
@@ -192,18 +223,29 @@ void TF_PORraz::keyPressEvent(QKeyEvent* event) {
     react(event->key() == Qt::Key_Escape ? MessageInput::EscapeKey : MessageInput::OtherKey);
 }
 
-TF_PORraz& F_PORraz() {
-    QPointer<TF_PORraz>& box = theBox();
-    GameDisplay* display = GameDisplay::instance();
-    if (!box || (display && &box->display() != display)) box = new TF_PORraz(display);
-    return *box;
+TF_PORraz& F_PORraz() { return boxAt(0); }
+
+TF_PORraz* topMessageBox() {
+    std::vector<QPointer<TF_PORraz>>& boxes = theBoxes();
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        if (*it && (*it)->isShown()) return *it;
+    return nullptr;
 }
 
 int showGeneralMessage(int code) {
+    // The first box that is not up takes the message; one that is up keeps
+    // its own until its player answers it.
+    std::size_t depth = 0;
+    while (depth < theBoxes().size() && theBoxes()[depth] && theBoxes()[depth]->isBusy()) ++depth;
+    TF_PORraz& box = boxAt(depth);
+    QPointer<TF_PORraz> under = depth > 0 ? theBoxes()[depth - 1] : nullptr;
     GameState.msgCode = code;
-    TF_PORraz& box = F_PORraz();
     // The answer of the last showing must not survive a box that closes
     // before it was ever activated.
     box.Tag = MessageTagNone;
-    return box.showModal();
+    const int tag = box.showModal();
+    // The box under this one is the player's again: GameState holds its
+    // request once more, as when it was raised.
+    if (under && under->isShown()) under->restoreRequest();
+    return tag;
 }

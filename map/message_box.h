@@ -24,6 +24,13 @@ class QPushButton;
 // in msgArg1 and msgArg2 already), shows F_PORraz modally on the display and
 // returns its Tag. Callers of questions test the answer with
 // FF_MessageConfirmed(tag).
+//
+// A message raised while a box is up (from a timer, an animation, a step of
+// the day) is never lost and never answered for the player: it opens a box
+// of its own over the one showing, a little down and right of it, with its
+// own code, arguments and answer. The player answers it first; then the box
+// under it takes input again, its answer still to come, and the message
+// fields of GameState hold its request again.
 int showGeneralMessage(int code);
 
 class TF_PORraz : public Form {
@@ -36,8 +43,21 @@ public:
 
     explicit TF_PORraz(GameDisplay* display = nullptr);
 
+    // How far a box raised over another sits down and right of it.
+    static constexpr int StackOffset = 16;
+
     // What the box shows now (built at its last activation).
     const MessageContent& content() const { return content_; }
+    // The request it was built for: GameState.msgCode, msgArg1 and msgArg2
+    // at its last activation.
+    std::int32_t requestCode() const { return requestCode_; }
+    std::int32_t requestArg1() const { return requestArg1_; }
+    std::int32_t requestArg2() const { return requestArg2_; }
+    // Writes that request back into GameState (a box raised over this one
+    // wrote its own).
+    void restoreRequest() const;
+    // Up: shown, or its modal loop still running.
+    bool isBusy() const { return isShown() || isModal(); }
     // Line 1..5 as the labels hold it; 6 is the bottom line.
     QString lineText(int line) const;
     Label* line(int line) const { return lines_.at(static_cast<std::size_t>(line)); }
@@ -62,6 +82,9 @@ private:
     void react(MessageInput input);
 
     MessageContent content_;
+    std::int32_t requestCode_ = 0;
+    std::int32_t requestArg1_ = 0;
+    std::int32_t requestArg2_ = 0;
     std::array<Label*, 7> lines_{};  // LB1..LB6 at 1..6
     QPushButton* BT1 = nullptr;
     QPushButton* BT2 = nullptr;
@@ -70,6 +93,9 @@ private:
     bool closing_ = false;  // a close this box started itself
 };
 
-// The one message box of the run, made on the display in use at first call
-// (and made again should that display be gone).
+// The message box of the run, made on the display in use at first call
+// (and made again should that display be gone). The boxes raised over it
+// are made when first needed and kept as well.
 TF_PORraz& F_PORraz();
+// The box the player answers now: the innermost one up; nullptr when none is.
+TF_PORraz* topMessageBox();

@@ -1,10 +1,18 @@
 #include "map/screen_host.h"
 
+#include <filesystem>
+
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "map/effects_play.h"
 #include "map/message_box.h"
+#include "map/world_map.h"
+#include "map/world_map_commands.h"
 #include "platform/canvas.h"
+#include "platform/form_registry.h"
+#include "world/combat_record.h"
 
 namespace {
 
@@ -26,3 +34,44 @@ void ScreenHost::showTextBox(const std::string& text) { plainBox(QMessageBox::No
 void ScreenHost::showDeveloperMessage(const std::string& text) { plainBox(QMessageBox::Information, text); }
 
 void ScreenHost::showFileError(const std::string& text) { plainBox(QMessageBox::Warning, text); }
+
+bool ScreenHost::askSaveFileName(const std::string& initialFolder, const std::string& proposedName,
+                                 std::string& chosenName) {
+    namespace fs = std::filesystem;
+    QFileDialog dialog(GameDisplay::instance(), gameText(SaveDialogTitle), QString::fromStdString(initialFolder),
+                       gameText(SaveDialogFilter));
+    dialog.setObjectName(QString::fromLatin1(SaveDialogName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The same dialog on every desktop, and one the tests can drive. The
+    // name typed is not the file written (it is lower-cased and ".sav" is
+    // added), so Qt's question about replacing a file would name the wrong
+    // one: the save replaces without asking.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(QString());
+    dialog.selectFile(gameText(proposedName));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return false;
+
+    std::error_code ec;
+    const fs::path file = fs::weakly_canonical(fs::path(files.first().toStdString()), ec);
+    const fs::path folder = fs::weakly_canonical(fs::path(initialFolder), ec);
+    const fs::path relative = file.lexically_relative(folder);
+    if (relative.empty()) return false;
+    // A name outside the folder keeps its way out ("../"), which the save refuses.
+    chosenName = relative.generic_string();
+    return true;
+}
+
+void ScreenHost::updateCityButtons() {
+    if (Tf_mapa* map = f_mapa()) map->MAP_UpdateCityButtons();
+}
+
+void ScreenHost::endGame() { MAP_EndGame(); }
+
+void ScreenHost::showCombat() {
+    if (CombatRecord.combatKind == 0) return;
+    if (Form* combat = forms().find("F_COMBAT")) combat->showModal();
+}

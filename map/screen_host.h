@@ -1,5 +1,7 @@
-// The UiHost of the real screens: the rules' messages, sounds and plain
-// text boxes shown on the display. Later screens extend it with theirs.
+// The host of the real screens. It serves the message area (the general
+// message box, plain text boxes, sounds, developer lines and the repaint
+// before a wait) and the file reports; the other areas stay silent until
+// their screens extend it with theirs.
 #pragma once
 
 #include <string>
@@ -8,11 +10,33 @@
 
 class ScreenHost : public KitUiHost {
 public:
+    // Messages (the repaint before a wait comes with KitUiHost).
     // F_PORraz for the code (its arguments already in GameState); its Tag.
     int showMessage(int code) override;
     void playEffect(int code) override;
     // Qt's own message box with the text and OK, modal over the display.
     void showTextBox(const std::string& text) override;
     void showDeveloperMessage(const std::string& text) override;
+
+    // Files: the save dialog DLsave (Qt's own, in the SAVE folder, with the
+    // proposed name, no default suffix and no question before a file is
+    // replaced: the name is lower-cased and ".sav" is added after the
+    // dialog), and the reason a saved game could not be written or read, in
+    // a box.
+    bool askSaveFileName(const std::string& initialFolder, const std::string& proposedName,
+                         std::string& chosenName) override;
     void showFileError(const std::string& text) override;
+
+    // The map: its city buttons; the end of a decided game.
+    void updateCityButtons() override;
+    void endGame() override;
+
+    // The combat just set up in CombatRecord: F_COMBAT shown modally until it
+    // closes (offer, fight and outcome happen inside). A record without a
+    // kind, or a build without the screen, fights nothing.
+    void showCombat() override;
 };
+
+inline constexpr const char* SaveDialogName = "DLsave";
+inline constexpr const char* SaveDialogTitle = "Save Game";
+inline constexpr const char* SaveDialogFilter = "Saved games (*.sav)";

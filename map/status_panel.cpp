@@ -301,17 +301,29 @@ void FF_DrawClockWidget(int x, int y, std::uint8_t full, Canvas& canvas) {
     x = at.x();
     y = at.y();
     const bool limit = GameState.deadlines[1] != 0;
-    if (full != 0) canvas.drawPicture(x, y, limit ? ClockPicture : ClockPictureNoLimit);
+    const char* picture = limit ? ClockPicture : ClockPictureNoLimit;
+    const int numberY = limit ? y + 13 : y + 17;
+    const int wordY = limit ? y + 26 : y + 4;
+    if (full != 0) canvas.drawPicture(x, y, picture);
 
     const CanvasBrush savedBrush = canvas.brush;
     const CopyMode savedCopy = canvas.copyMode;
     canvas.copyMode = CopyMode::SrcCopy;
+    if (full == 0) {
+        // The texts reach outside the black box: the numbers' ink starts two
+        // rows above it with a limit, the words stand above it without one.
+        // Put the widget's picture back from the top of the texts down, or
+        // the tops of the old digits stay (a "1" reads like an "I") and the
+        // words thicken with every renewal.
+        const QImage back = loadPicture(picture);
+        const int top = std::min(numberY, wordY) - y;
+        const QRect band = QRect(0, top, ClockWidth, ClockHeight - top).intersected(back.rect());
+        if (!band.isEmpty()) canvas.copyRect(band.translated(x, y), back, band);
+    }
     fillAndOutline(canvas, rectFromEdges(x + 8, y + 18, x + 76, y + 36), clBlack);
 
     const TimeLeftTexts t = FF_TimeLeftText(0);
     const QRect widget(x, y, ClockWidth, ClockHeight);
-    const int numberY = limit ? y + 13 : y + 17;
-    const int wordY = limit ? y + 26 : y + 4;
     auto centred = [&](int column, int top, std::string_view text) {
         const std::string s(text);
         clipped(canvas, widget, x + column + (ClockColumnWidth - canvas.textWidth(s)) / 2, top, s);

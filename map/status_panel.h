@@ -66,7 +66,9 @@ void FF_DrawStrengthPanel(int x, int y, std::uint16_t item, Canvas& canvas, std:
 // widget stands at its default place (0, 1); the combat screen, which draws
 // the widget at its own place, gets none.
 void FF_DrawClock(int x, int y, std::uint8_t full, Canvas& canvas);
-// The clock widget: full != 0 draws its picture too, 0 renews the texts.
+// The clock widget: full != 0 draws its picture too, 0 renews the texts
+// (over the picture put back where they stand, so nothing of the old texts
+// stays).
 void FF_DrawClockWidget(int x, int y, std::uint8_t full, Canvas& canvas);
 
 // The four texts of the clock widget, each at most 5 characters.

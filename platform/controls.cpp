@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -94,6 +95,9 @@ SpeedButton::SpeedButton(QWidget* parent, int x, int y, int width, int height, c
     : QWidget(parent), caption_(caption), font_(formFont()) {
     setGeometry(x, y, width, height);
     setAttribute(Qt::WA_NoMousePropagation);
+    // Moves over the button bring its hover look back even where its enter
+    // went to a form that was blocked at the time.
+    setMouseTracking(true);
     show();
 }
 
@@ -216,7 +220,10 @@ void SpeedButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void SpeedButton::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_) return;
+    if (!pressed_) {
+        if (!hover_ && rect().contains(event->position().toPoint())) setHover(true);
+        return;
+    }
     const bool inside = rect().contains(event->position().toPoint());
     if (inside != down_) {
         down_ = inside;
@@ -233,14 +240,30 @@ void SpeedButton::mouseReleaseEvent(QMouseEvent* event) {
     if (inside) click();
 }
 
-void SpeedButton::enterEvent(QEnterEvent*) {
-    hover_ = true;
+bool SpeedButton::blocked() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* form = qobject_cast<Form*>(w)) return form->display().isCoveredByModal(form);
+    return false;
+}
+
+void SpeedButton::setHover(bool hover) {
+    // The look follows the mouse only while the button takes input.
+    if (hover && blocked()) hover = false;
+    if (hover == hover_) return;
+    hover_ = hover;
     update();
 }
 
-void SpeedButton::leaveEvent(QEvent*) {
-    hover_ = false;
-    update();
+void SpeedButton::dropHover() { setHover(false); }
+
+void SpeedButton::enterEvent(QEnterEvent*) { setHover(true); }
+
+void SpeedButton::leaveEvent(QEvent*) { setHover(false); }
+
+void SpeedButton::hideEvent(QHideEvent* event) {
+    // A hidden button is under no mouse; its leave may never come.
+    setHover(false);
+    QWidget::hideEvent(event);
 }
 
 void SpeedButton::changeEvent(QEvent* event) {
@@ -463,6 +486,77 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (rect().contains(event->position().toPoint()) && onClick) onClick();
 }
+
+// ---------------------------------------------------------------------------
+// CaptionBar
+
+namespace {
+
+constexpr int CloseBoxWidth = 16;
+constexpr int CloseBoxHeight = 14;
+constexpr int CloseBoxMargin = 2;  // from the top, bottom and right of the bar
+constexpr int TitleLeft = 4;
+constexpr Colour CaptionLeftColour = clNavy;
+constexpr Colour CaptionRightColour = makeColour(16, 132, 208);
+constexpr Colour CaptionTextColour = clWhite;
+
+// The close box's cross, in black on a see-through key (its bottom-left
+// pixel).
+QImage closeCross() {
+    QImage glyph(9, 8, QImage::Format_RGB32);
+    glyph.fill(toQRgb(clFuchsia));
+    for (int i = 0; i < 7; ++i) {
+        for (int d = 0; d < 2; ++d) {
+            glyph.setPixel(1 + i + d, i, toQRgb(clBlack));
+            glyph.setPixel(7 - i + d, i, toQRgb(clBlack));
+        }
+    }
+    return glyph;
+}
+
+}  // namespace
+
+CaptionBar::CaptionBar(Form* form, const QRect& rect, const QString& title) : QWidget(form), title_(title) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setGeometry(rect);
+    closeBox_ = new SpeedButton(this, 0, 0, CloseBoxWidth, CloseBoxHeight);
+    closeBox_->setObjectName(QStringLiteral("CloseBox"));
+    closeBox_->setFlat(false);
+    closeBox_->setGlyph(closeCross(), 1);
+    closeBox_->onClick = [form] { form->close(); };
+    resizeEvent(nullptr);
+    show();
+}
+
+void CaptionBar::setTitle(const QString& title) {
+    title_ = title;
+    update();
+}
+
+void CaptionBar::resizeEvent(QResizeEvent*) {
+    const int h = std::min(CloseBoxHeight, std::max(1, height() - 2 * CloseBoxMargin));
+    closeBox_->setGeometry(width() - CloseBoxMargin - CloseBoxWidth, (height() - h) / 2, CloseBoxWidth, h);
+}
+
+void CaptionBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient shade(0, 0, width(), 0);
+    shade.setColorAt(0, toQColor(CaptionLeftColour));
+    shade.setColorAt(1, toQColor(CaptionRightColour));
+    p.fillRect(rect(), shade);
+    if (title_.isEmpty()) return;
+    CanvasFont font = formFont();
+    font.bold = true;
+    p.setFont(font.toQFont());
+    p.setPen(toQColor(CaptionTextColour));
+    const QRect text(TitleLeft, 0, std::max(0, closeBox_->x() - TitleLeft - 2), height());
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
+}
+
+// A press and release on the bar itself does nothing; it only keeps the
+// form under it from taking them.
+void CaptionBar::mousePressEvent(QMouseEvent*) {}
+void CaptionBar::mouseReleaseEvent(QMouseEvent*) {}
 
 // ---------------------------------------------------------------------------
 // Timer

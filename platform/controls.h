@@ -4,6 +4,8 @@
 //   Label        text, transparent unless told otherwise;
 //   Image        a picture;
 //   Panel        a plain container with an optional bevel;
+//   CaptionBar   the title bar of a form drawn as a window of its own, with
+//                a close box;
 //   Timer        a ticking handler that keeps still while a modal form
 //                covers its form;
 //   DataGrid     an owner-drawn grid of rows with a fixed heading row.
@@ -65,6 +67,13 @@ public:
     // Flat (the default): no frame until the mouse is over the button.
     void setFlat(bool flat);
     bool flat() const { return flat_; }
+    // The mouse is over the button as far as its look goes: never while a
+    // modal form blocks the button's form.
+    bool isHovered() const { return hover_; }
+    // The button takes no more mouse input, its leave among it (a modal form
+    // opened over its form): it drops its hover look. The mouse moving over
+    // it again, once it takes input, brings the look back.
+    void dropHover();
 
     // The hint shows as a tooltip only while showHint is on.
     void setHint(const QString& hint);
@@ -85,10 +94,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void updateToolTip();
+    void setHover(bool hover);
+    // A modal form other than its own blocks the button's form.
+    bool blocked() const;
     QImage glyphFrame(int index) const;
 
     QString caption_;
@@ -213,6 +226,34 @@ private:
     QString caption_;
     CanvasFont font_;
     bool pressed_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// The title bar of a form that shows as a window of its own on the display
+// (our forms have no frame of the window system): its title in white on
+// navy, and at its right end the close box, which closes the form. The bar
+// takes its clicks: a click on it never reaches the form.
+class CaptionBar : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultHeight = 18;
+
+    CaptionBar(Form* form, const QRect& rect, const QString& title = {});
+
+    void setTitle(const QString& title);
+    QString title() const { return title_; }
+    SpeedButton* closeBox() const { return closeBox_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString title_;
+    SpeedButton* closeBox_;
 };
 
 // ---------------------------------------------------------------------------

@@ -31,15 +31,14 @@ Form::Form(Kind kind, QSize clientSize, GameDisplay* display)
     : QWidget(displayFor(display)),
       kind_(kind),
       display_(static_cast<GameDisplay*>(parentWidget())),
-      buffer_(bufferSize(kind, clientSize), QImage::Format_RGB32),
+      bufferSize_(bufferSize(kind, clientSize)),
       canvas_(buffer_, [this](const QRect& r) { update(r); }) {
-    buffer_.fill(toQRgb(colour_));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setFont(makeFont("MS Sans Serif", 8));
-    resize(buffer_.size());
+    resize(bufferSize_);
     if (kind_ == Kind::Page)
         move(0, 0);
     else
@@ -72,12 +71,18 @@ void Form::bringToFront() {
     if (isShown()) display_->formRaised(this);
 }
 
+void Form::makeBuffer() const {
+    if (!buffer_.isNull()) return;
+    buffer_ = QImage(bufferSize_, QImage::Format_RGB32);
+    buffer_.fill(toQRgb(colour_));
+}
+
 void Form::setClientSize(int width, int height) {
     if (kind_ == Kind::Page) return;
     canvas_.flush();
-    buffer_ = QImage(QSize(width, height).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    buffer_.fill(toQRgb(colour_));
-    resize(buffer_.size());
+    bufferSize_ = QSize(width, height).expandedTo(QSize(1, 1));
+    buffer_ = QImage();
+    resize(bufferSize_);
     if (!placed_) centreOnDisplay();
     invalidate();
 }
@@ -112,6 +117,11 @@ std::int32_t Form::showModal() {
     QEventLoop loop;
     loop_ = &loop;
     display_->pushModal(this);
+    // The forms under it take no more mouse input, the leave of the control
+    // under the mouse among it: their speed buttons drop their hover look
+    // now rather than keep it until the mouse passes over them again.
+    for (SpeedButton* button : display_->findChildren<SpeedButton*>())
+        if (!isAncestorOf(button)) button->dropHover();
     if (isHidden())
         setVisible(true);
     else
@@ -150,6 +160,7 @@ void Form::paintNow() {
         return;
     }
     painting_ = true;
+    makeBuffer();
     canvas_.flush();
     buffer_.fill(toQRgb(colour_));
     QPointer<Form> self(this);
@@ -167,6 +178,7 @@ void Form::repaintNow() {
 }
 
 void Form::paintEvent(QPaintEvent* event) {
+    makeBuffer();
     canvas_.flush();
     QPainter p(this);
     const QRect r = event->rect();

@@ -80,8 +80,16 @@ public:
     // The button Escape clicks (a QAbstractButton or a SpeedButton); nullptr: none.
     void setCancelButton(QWidget* button) { cancel_ = button; }
 
-    Canvas& canvas() { return canvas_; }
-    const QImage& backBuffer() const { return canvas_.image(); }
+    // The back buffer is made at its first use, filled with the form's
+    // colour: most forms are made at start-up and shown much later or never.
+    Canvas& canvas() {
+        makeBuffer();
+        return canvas_;
+    }
+    const QImage& backBuffer() const {
+        makeBuffer();
+        return canvas_.image();
+    }
 
     // Puts a shown form over the other modeless forms.
     void bringToFront();
@@ -117,10 +125,12 @@ private:
     void runPendingPaint();
     void runActivation();
     void centreOnDisplay();
+    void makeBuffer() const;
 
     Kind kind_;
     GameDisplay* display_;
-    QImage buffer_;
+    QSize bufferSize_;
+    mutable QImage buffer_;
     Canvas canvas_;
     Colour colour_ = clBtnFace;
     Activation activation_ = Activation::OncePerShowing;

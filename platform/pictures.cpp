@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <list>
@@ -117,6 +118,52 @@ QImage decodeJpeg(const QByteArray& bytes, JpegScale scale, std::string* error) 
 }
 
 // ---------------------------------------------------------------------------
+// Plain 24-bit BMP, the kind the game root holds, read directly: Qt's reader
+// takes about 3.5 ms for the 800 x 600 menu picture (it reads row by row
+// through its device and converts pixel by pixel), and its first use scans
+// the image plugins. Anything else (other depths, palettes, compression, a
+// short file) goes to Qt, which decides what it makes of it.
+
+std::uint32_t le32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+// False when the file is not a complete uncompressed 24-bit BMP.
+bool decodeBmp24(const QByteArray& bytes, QImage* out) {
+    constexpr qint64 FileHeader = 14;
+    const auto* d = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qint64 size = bytes.size();
+    if (size < FileHeader + 40) return false;
+    const qint64 offset = le32(d + 10);
+    const std::uint32_t infoSize = le32(d + 14);
+    // BITMAPINFOHEADER and its V2..V5 extensions; the core header of OS/2
+    // (12 bytes) lays its fields out otherwise.
+    if (infoSize < 40 || FileHeader + static_cast<qint64>(infoSize) > size) return false;
+    const std::int32_t width = static_cast<std::int32_t>(le32(d + 18));
+    const std::int32_t height = static_cast<std::int32_t>(le32(d + 22));
+    if (le16(d + 26) != 1 || le16(d + 28) != 24 || le32(d + 30) != 0) return false;
+    if (width <= 0 || height == 0 || height == INT32_MIN) return false;
+    const qint64 rows = height < 0 ? -static_cast<qint64>(height) : height;
+    if (static_cast<qint64>(width) * rows > MaxPixels) return false;
+    const qint64 rowBytes = (static_cast<qint64>(width) * 3 + 3) & ~qint64(3);
+    if (offset < FileHeader + static_cast<qint64>(infoSize) || offset + rowBytes * rows > size) return false;
+
+    QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+    if (image.isNull()) return false;
+    const bool bottomUp = height > 0;
+    for (qint64 y = 0; y < rows; ++y) {
+        const unsigned char* src = d + offset + (bottomUp ? rows - 1 - y : y) * rowBytes;
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        for (std::int32_t x = 0; x < width; ++x, src += 3) dst[x] = qRgb(src[2], src[1], src[0]);
+    }
+    *out = std::move(image);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // BMP and GIF through Qt.
 
 QImage decodeWithQt(const QByteArray& bytes, const char* format, std::string* error) {
@@ -223,7 +270,7 @@ QImage decode(const QByteArray& bytes, JpegScale scale, std::string* error) {
     } else if (isJpeg(bytes)) {
         image = decodeJpeg(bytes, scale, &why);
     } else if (bytes.startsWith("BM")) {
-        image = decodeWithQt(bytes, "BMP", &why);
+        if (!decodeBmp24(bytes, &image)) image = decodeWithQt(bytes, "BMP", &why);
     } else if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) {
         image = decodeWithQt(bytes, "GIF", &why);
     } else {

@@ -6,8 +6,9 @@
 //   - JPEG (starts FF D8 FF): decoded with libjpeg at full size or at 1/2, 1/4
 //     or 1/8; the decoded size is ceil(width / d) x ceil(height / d). This is
 //     how the ".jpg" backgrounds and the ".bin" catalogue pictures are read.
-//   - BMP ("BM") and GIF ("GIF87a"/"GIF89a"): decoded by Qt at their own size;
-//     the JPEG scale does not apply to them.
+//   - BMP ("BM") and GIF ("GIF87a"/"GIF89a"): decoded at their own size, an
+//     uncompressed 24-bit BMP directly, every other kind by Qt; the JPEG
+//     scale does not apply to them.
 // Every decoded picture is a QImage in Format_RGB32, or Format_ARGB32 when the
 // file itself carries transparency (a GIF with a transparent colour).
 //

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ struct MailMessage {
     std::vector<std::filesystem::path> attachments;
 };
 
+// How a watched program ended.
+struct ProgramEnd {
+    bool succeeded = false;  // it ran and exited with status 0
+    int exitCode = -1;       // its exit status; -1 when it crashed or never ran
+    // The last lines it wrote (standard output and error together, at most
+    // ProgramOutputKept bytes). It never reaches the game's own terminal.
+    std::string output;
+};
+inline constexpr std::size_t ProgramOutputKept = 4096;
+
+using ProgramEndHandler = std::function<void(const ProgramEnd&)>;
+
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
@@ -24,8 +37,19 @@ public:
     // folder when empty). true when it started.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::filesystem::path& workingFolder = {});
-    // Opens a document (a help page) in the desktop's program for it.
-    virtual bool openDocument(const std::filesystem::path& file);
+    // Starts program with arguments as a child of the game and returns at
+    // once: false when the program is not there to start. Its output is
+    // captured, and when it ends, ended runs from the event loop (never
+    // from inside this call), also when it failed to start after all. The
+    // desktop's launcher watches through QProcess; this default, for a
+    // launcher that only knows startProgram (a recorder), starts through
+    // startProgram and never reports an end.
+    virtual bool startWatched(const std::string& program, const std::vector<std::string>& arguments,
+                              ProgramEndHandler ended);
+    // Opens a document (a help page) in the desktop's program for it: false
+    // when there is no opener. When the opener runs but fails (it found no
+    // program for the document), failed runs later with how it ended.
+    virtual bool openDocument(const std::filesystem::path& file, ProgramEndHandler failed = {});
     // Hands a message to the desktop's mail program.
     virtual bool composeMail(const MailMessage& message);
 };
@@ -36,5 +60,9 @@ std::vector<std::string> composeMailCommand(const MailMessage& message);
 
 // The launcher in use; tests install a recorder.
 ProcessLauncher& processLauncher();
-// Installs a launcher (not owned); nullptr returns to the real one.
+// Installs a launcher (not owned); nullptr returns to the desktop's one.
 void setProcessLauncher(ProcessLauncher* launcher);
+
+// Programs the desktop's launcher started with startWatched whose end has
+// not been reported yet.
+int watchedProgramsRunning();

@@ -1,41 +1,57 @@
 #include "platform/sound.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QPointer>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QString>
 
 #include "world/gamepath.h"
 
 namespace {
 
-// One QSoundEffect at a time: a new effect gets a new object, which drops the
-// old one and with it whatever it still played. The effect belongs to the
-// application object, so it goes when the application does.
-class QtSoundPlayer final : public SoundPlayer {
+// The module's one entry: the player it holds for the whole run.
+using MakePlayer = SoundPlayer* (*)();
+constexpr const char* ModuleName = "velmora_sound";
+constexpr const char* EntryName = "velmora_sound_player";
+
+// Stands for the module's player until the module is needed. Nothing plays
+// before the first play(), so stop() until then has nothing to stop and
+// loads nothing.
+class ModulePlayer final : public SoundPlayer {
 public:
+    void prepare() override {
+        if (SoundPlayer* p = backend()) p->prepare();
+    }
+
     void play(const std::filesystem::path& file) override {
-        stop();
-        if (!QCoreApplication::instance() || QMediaDevices::defaultAudioOutput().isNull()) return;
-        effect_ = new QSoundEffect(QCoreApplication::instance());
-        effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-        effect_->play();
+        if (SoundPlayer* p = backend()) p->play(file);
     }
 
     void stop() override {
-        if (!effect_) return;
-        effect_->stop();
-        delete effect_.data();
+        if (backend_) backend_->stop();
     }
 
+    bool tried() const { return tried_; }
+
 private:
-    QPointer<QSoundEffect> effect_;
+    // The module sits beside the program. Without an application object
+    // there is no sound (as without an audio device), and a later call may
+    // try again.
+    SoundPlayer* backend() {
+        if (tried_) return backend_;
+        if (!QCoreApplication::instance()) return nullptr;
+        tried_ = true;
+        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuleName));
+        if (auto make = reinterpret_cast<MakePlayer>(module.resolve(EntryName))) backend_ = make();
+        // The QLibrary object goes; the module stays loaded for the run.
+        return backend_;
+    }
+
+    bool tried_ = false;
+    SoundPlayer* backend_ = nullptr;
 };
 
-QtSoundPlayer& qtPlayer() {
-    static QtSoundPlayer player;
+ModulePlayer& modulePlayer() {
+    static ModulePlayer player;
     return player;
 }
 
@@ -43,9 +59,13 @@ SoundPlayer* installed = nullptr;
 
 }  // namespace
 
-SoundPlayer& soundPlayer() { return installed ? *installed : static_cast<SoundPlayer&>(qtPlayer()); }
+SoundPlayer& soundPlayer() { return installed ? *installed : static_cast<SoundPlayer&>(modulePlayer()); }
 
 void setSoundPlayer(SoundPlayer* player) { installed = player; }
+
+void warmUpSound() { modulePlayer().prepare(); }
+
+bool soundModuleLoaded() { return modulePlayer().tried(); }
 
 void playEffectFile(std::string_view gamePath) {
     SoundPlayer& player = soundPlayer();

@@ -126,7 +126,7 @@ void REZ_SwitchTo800x600() {
         return;
     }
 
-    uiHost().showTextBox(failedMessage().toStdString());
+    messageHost().showTextBox(failedMessage().toStdString());
     if (screen) screen->close();
     if (Form* map = forms().find("f_mapa")) map->close();
     SHELL_TerminateApplication();

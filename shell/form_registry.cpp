@@ -1,8 +1,10 @@
 #include "shell/form_registry.h"
 
-#include <algorithm>
-
+#include "combat/screen/combat_screen.h"
+#include "map/event_box.h"
 #include "map/message_box.h"
+#include "map/world_map.h"
+#include "map/world_map_commands.h"
 #include "platform/display.h"
 #include "shell/display_mode.h"
 #include "shell/intro.h"
@@ -28,7 +30,8 @@ struct KnownScreen {
 
 // The screens this build has.
 constexpr KnownScreen KnownScreens[] = {
-    {"F_MENI", &make<TF_MENI>},   {"F_UVOD", &make<TF_UVOD>},       {"F0_KARA", &make<TF0_KARA>},
+    {"F_MENI", &make<TF_MENI>},   {"F_UVOD", &make<TF_UVOD>},       {"F_COMBAT", &make<TF_COMBAT>},
+    {"F0_KARA", &make<TF0_KARA>},    {"f_mapa", &make<Tf_mapa>},       {"F_poruka", &make<TF_poruka>},
     {"F_PORraz", &makeMessageBox}, {"F_QHELP", &make<TF_QHELP>},    {"f_splash", &make<Tf_splash>},
 };
 
@@ -40,30 +43,13 @@ FormFactory formFactory(std::string_view name) {
     return nullptr;
 }
 
-void FormRegistry::createAll(GameDisplay* display) {
-    entries_.clear();
-    for (std::string_view name : FormCreationOrder) {
-        FormFactory factory = formFactory(name);
-        if (!factory) continue;
-        entries_.push_back({name, QPointer<Form>(factory(display))});
-    }
-}
-
-Form* FormRegistry::find(std::string_view name) const {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [name](const Entry& e) { return e.name == name; });
-    return it == entries_.end() ? nullptr : it->form.data();
-}
-
-std::vector<std::string> FormRegistry::createdNames() const {
-    std::vector<std::string> names;
-    for (const Entry& e : entries_)
-        if (e.form) names.emplace_back(e.name);
-    return names;
-}
-
-void FormRegistry::clear() { entries_.clear(); }
-
-FormRegistry& forms() {
-    static FormRegistry registry;
-    return registry;
+bool installGameScreens() {
+    forms().setCatalogue({FormCreationOrder, &formFactory});
+    // The map lies below the shell: the reset and the main menu that a game
+    // leaves for are handed down to it.
+    MAP_Hooks().resetGame = [] { MENI_ResetGame(); };
+    MAP_Hooks().showMainMenu = [] {
+        if (TF_MENI* menu = F_MENI()) menu->show();
+    };
+    return true;
 }

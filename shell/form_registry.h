@@ -1,6 +1,6 @@
-// Every screen of the game is made once at start-up, hidden, in a fixed
-// order, and lives for the whole run; F_MENI, made first, is the main
-// window. The registry holds them by their instance names.
+// The screens of this build and the order they are made in. The registry
+// itself (forms()) lives in platform/, where every screen can reach it; this
+// file hands it the game's catalogue. F_MENI, made first, is the main window.
 //
 // The creation order names every screen of the finished game. A screen that
 // this build does not have yet is skipped: find() gives nullptr for it, and a
@@ -10,15 +10,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include <QPointer>
-
-#include "platform/form.h"
-
-class GameDisplay;
+#include "platform/form_registry.h"
 
 inline constexpr std::array<std::string_view, 33> FormCreationOrder{
     "F_MENI",    "F_SCEN",     "F_igrac",   "f_mapa",  "F_BUY",     "F_UVOD",   "F2_SERVIS",
@@ -28,36 +22,12 @@ inline constexpr std::array<std::string_view, 33> FormCreationOrder{
     "F_misija",  "F_tut",      "Form1",     "F_PICK",  "f_splash",
 };
 
-using FormFactory = Form* (*)(GameDisplay* display);
-
 // The factory of a screen this build has; nullptr for one it has not yet
 // (and for a name that is no screen).
 FormFactory formFactory(std::string_view name);
 
-class FormRegistry {
-public:
-    // Makes every screen this build has, hidden, in the creation order, on
-    // display. Screens made before are forgotten (not deleted: the display
-    // they live on owns them).
-    void createAll(GameDisplay* display);
-    // The screen of that name; nullptr when this build has none (or it is gone).
-    Form* find(std::string_view name) const;
-    bool has(std::string_view name) const { return find(name) != nullptr; }
-    template <typename T>
-    T* as(std::string_view name) const {
-        return qobject_cast<T*>(find(name));
-    }
-    // The names of the screens made, in the order they were made.
-    std::vector<std::string> createdNames() const;
-    void clear();
-
-private:
-    struct Entry {
-        std::string_view name;
-        QPointer<Form> form;
-    };
-    std::vector<Entry> entries_;
-};
-
-// The registry of the run.
-FormRegistry& forms();
+// Hands forms() this build's catalogue. It runs before main in every program
+// that includes this header (through the variable below), so the program's
+// forms().createAll(display) makes the game's screens.
+bool installGameScreens();
+inline const bool gameScreensInstalled = installGameScreens();

@@ -13,7 +13,8 @@ std::uint8_t introPage = 1;
 namespace {
 
 // ---------------------------------------------------------------------------
-// Layout of the intro: a 790 x 495 client, centred.
+// Layout of the intro: a 790 x 495 client in a window with a single border
+// and a caption bar, centred. Places below are client coordinates.
 
 constexpr const char* Captions[IntroPageCount + 1] = {
     "",
@@ -41,16 +42,26 @@ constexpr int CentreHeight = 595;
 constexpr int ClientHeightTextX = 2;
 constexpr int ClientHeightTextY = 2;
 
+constexpr const char* WindowTitle = "Velmora Korrathon";
+
+// A client point on the form.
+constexpr int onFormX(int x) { return TF_UVOD::ClientLeft + x; }
+constexpr int onFormY(int y) { return TF_UVOD::ClientTop + y; }
+
 }  // namespace
 
 const char* UVOD_Caption(int page) { return page >= 1 && page <= IntroPageCount ? Captions[page] : ""; }
 
 std::string UVOD_PicturePath(int page) { return "\\SLI\\SCR\\UVO\\UV" + std::to_string(page) + ".JPG"; }
 
-TF_UVOD::TF_UVOD(GameDisplay* display) : Form(Kind::Dialog, QSize(ClientWidth, ClientHeight), display) {
+TF_UVOD::TF_UVOD(GameDisplay* display) : Form(Kind::Dialog, QSize(WindowWidth, WindowHeight), display) {
     setObjectName(QStringLiteral("F_UVOD"));
 
-    caption_ = new Label(this, CaptionX, CaptionY);
+    bar_ = new CaptionBar(this, QRect(BorderWidth, BorderWidth, WindowWidth - 2 * BorderWidth, CaptionHeight),
+                          gameText(WindowTitle));
+    bar_->setObjectName(QStringLiteral("CaptionBar"));
+
+    caption_ = new Label(this, onFormX(CaptionX), onFormY(CaptionY));
     caption_->setObjectName(QStringLiteral("lbTEXT"));
     CanvasFont font;
     font.name = CaptionFontFace;
@@ -62,7 +73,7 @@ TF_UVOD::TF_UVOD(GameDisplay* display) : Form(Kind::Dialog, QSize(ClientWidth, C
 
     button_ = new QPushButton(gameText(ButtonCaption), this);
     button_->setObjectName(QStringLiteral("Button1"));
-    placeControl(button_, ButtonRect.x(), ButtonRect.y(), ButtonRect.width(), ButtonRect.height());
+    placeControl(button_, onFormX(ButtonRect.x()), onFormY(ButtonRect.y()), ButtonRect.width(), ButtonRect.height());
     connect(button_, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
@@ -73,20 +84,44 @@ void TF_UVOD::FormActivate() {
     introPage = 1;
 }
 
-void TF_UVOD::onPaint(Canvas&) { UVOD_DrawIntroPage(introPage); }
+void TF_UVOD::onPaint(Canvas& canvas) {
+    drawBorder(canvas);
+    UVOD_DrawIntroPage(introPage);
+}
+
+// The single border of the old windows: raised, two edges of light and
+// dark with the button face between them and the client.
+void TF_UVOD::drawBorder(Canvas& c) {
+    const int w = width();
+    const int h = height();
+    c.pen = CanvasPen{};
+    c.brush.style = BrushStyle::Clear;
+    c.pen.colour = clBtnFace;
+    c.polyline({QPoint(0, h - 1), QPoint(0, 0), QPoint(w - 1, 0)});
+    c.pen.colour = clBlack;
+    c.polyline({QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(-1, h - 1)});
+    c.pen.colour = clBtnHighlight;
+    c.polyline({QPoint(1, h - 2), QPoint(1, 1), QPoint(w - 2, 1)});
+    c.pen.colour = clBtnShadow;
+    c.polyline({QPoint(w - 2, 1), QPoint(w - 2, h - 2), QPoint(0, h - 2)});
+}
 
 void TF_UVOD::UVOD_DrawIntroPage(int page) {
     Canvas& c = canvas();
+    // The page stays inside the client, whatever the size of its picture.
+    c.setClip(clientArea());
     c.brush.colour = clBlack;
     c.brush.style = BrushStyle::Solid;
-    c.fillRect(1, 1, width(), height());
+    c.fillRect(onFormX(1), onFormY(1), onFormX(ClientWidth), onFormY(ClientHeight));
     if (GameSettings.releaseBuild == 0) {
         c.font.colour = clRed;
-        c.textOut(ClientHeightTextX, ClientHeightTextY, "CLIENT HEIGHT:" + std::to_string(height()));
+        c.textOut(onFormX(ClientHeightTextX), onFormY(ClientHeightTextY),
+                  "CLIENT HEIGHT:" + std::to_string(ClientHeight));
     }
     const QImage picture = loadPicture(UVOD_PicturePath(page));
     if (!picture.isNull())
-        c.draw((CentreWidth - picture.width()) / 2, (CentreHeight - picture.height()) / 2, picture);
+        c.draw(onFormX((CentreWidth - picture.width()) / 2), onFormY((CentreHeight - picture.height()) / 2), picture);
+    c.clearClip();
     caption_->setCaption(UVOD_Caption(page));
 }
 
@@ -95,7 +130,12 @@ void TF_UVOD::nextPage() {
     UVOD_DrawIntroPage(introPage);
 }
 
-void TF_UVOD::onClick() { nextPage(); }
+void TF_UVOD::onMouseDown(Qt::MouseButton, int x, int y) { pressInClient_ = clientArea().contains(x, y); }
+
+// A click on the page turns it; one on the border does not.
+void TF_UVOD::onClick() {
+    if (pressInClient_) nextPage();
+}
 
 void TF_UVOD::Button1Click() { nextPage(); }
 

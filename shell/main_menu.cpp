@@ -125,7 +125,7 @@ void MENI_CheckCatalogPictures() {
         const auto file = gamepath::resolve(path);
         std::error_code ec;
         if (file && std::filesystem::is_regular_file(*file, ec)) continue;
-        uiHost().showTextBox(MENI_MissingPictureText(n));
+        messageHost().showTextBox(MENI_MissingPictureText(n));
     }
 }
 

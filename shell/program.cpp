@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "map/world_map.h"
+#include "map/world_map_commands.h"
 #include "platform/display.h"
 #include "platform/shared_bitmaps.h"
 #include "shell/app_exit.h"
@@ -18,14 +20,22 @@ void SHELL_BuildWorld() {
     MAP_InitGameData();
 }
 
+bool SHELL_GameRunning() {
+    for (const char* page : {WorldMapName, MarketScreenName})
+        if (const Form* f = forms().find(page); f && f->isShown()) return true;
+    return false;
+}
+
 ShellProgram::ShellProgram() {
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     display_ = std::make_unique<GameDisplay>();
     setUiHost(&host_);
     forms().createAll(display_.get());
-    // The window's close button leaves as Exit does.
+    // The window's close button leaves as Exit does; a game under way is
+    // not thrown away without asking.
     display_->setCloseRequestHandler([] {
+        if (SHELL_GameRunning() && !MAP_ConfirmQuit()) return;
         if (TF_MENI* menu = F_MENI())
             menu->leaveProgram(false);
         else

@@ -18,6 +18,9 @@ inline constexpr const char* ApplicationTitle = "Velmora Korrathon";
 // RuntimeFileError when a start-up picture cannot be opened.
 void SHELL_BuildWorld();
 
+// A game is under way: its map or market is on the screen.
+bool SHELL_GameRunning();
+
 class ShellProgram {
 public:
     // Needs the application object and the built world.

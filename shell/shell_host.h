@@ -1,5 +1,5 @@
-// The UiHost of the running program: the screens' host with the main
-// menu's open dialog DLload added.
+// The host of the running program: the screens' host with the main menu's
+// open dialog DLload added to its file area.
 #pragma once
 
 #include <string>
@@ -8,12 +8,13 @@
 
 inline constexpr const char* LoadDialogName = "DLload";
 inline constexpr const char* LoadDialogTitle = "Load Game";
-inline constexpr const char* LoadDialogFilter = "Saved games (*.sav);;All files (*)";
+inline constexpr const char* LoadDialogFilter = "Saved games (*.sav)";
 
 class ShellHost : public ScreenHost {
 public:
-    // Qt's open dialog, modal over the display, in initialFolder; the file
-    // chosen comes back relative to that folder (a file outside it keeps
-    // its way out, "../", which the loader refuses).
+    // Qt's open dialog, modal over the display, in initialFolder, listing
+    // the saved games by name and date; the file chosen comes back relative
+    // to that folder (a file outside it keeps its way out, "../", which the
+    // loader refuses).
     bool askLoadFileName(const std::string& initialFolder, std::string& chosenName) override;
 };

@@ -1,5 +1,9 @@
 #include "world/startup.h"
+#include "world/world_map.h"
 
-// The map's continent edge arrows are not written yet; the build calls this
-// in its place.
-void MAP_InitContinentArrows() {}
+void MAP_InitContinentArrows() {
+    for (auto& continent : ContinentArrows)
+        for (ContinentArrow& a : continent) a = ContinentArrow{};
+    for (const ContinentArrowEntry& e : ContinentArrowTable)
+        ContinentArrows[e.continent][e.arrow] = {e.x, e.y, e.image, e.target};
+}

@@ -121,7 +121,7 @@ PStr<14> FF_MoneyText(std::int32_t amount) {
 
 void FF_WaitMs(std::int32_t ms) {
     if (ms <= 15) return;
-    uiHost().beforeBlockingWait();
+    messageHost().beforeBlockingWait();
     TimeSource& ts = timeSource();
     const std::uint64_t start = ts.steadyMs();
     for (;;) {
@@ -169,7 +169,7 @@ std::string FF_Spaces(std::int8_t n) {
 }
 
 void FF_DeveloperMessage(const std::string& text) {
-    if (GameSettings.releaseBuild == 0) uiHost().showDeveloperMessage(text);
+    if (GameSettings.releaseBuild == 0) messageHost().showDeveloperMessage(text);
 }
 
 std::uint32_t FF_TickCount() { return timeSource().seedTick(); }

@@ -66,14 +66,14 @@ std::string TypeName(int tip) {
 }
 
 MarketResult RefuseWithText(MarketResult result, const std::string& text) {
-    uiHost().playEffect(ClickEffectCode);
-    uiHost().showTextBox(text);
+    messageHost().playEffect(ClickEffectCode);
+    messageHost().showTextBox(text);
     return result;
 }
 
 MarketResult RefuseWithCode(MarketResult result, int code) {
     GameState.msgCode = code;
-    uiHost().showMessage(code);
+    messageHost().showMessage(code);
     return result;
 }
 
@@ -272,7 +272,7 @@ MarketResult bu_HireIntoJet(int row) {
     if (FreeOwnedRecords() == 0) return RefuseWithText(MarketResult::NoFreeRecord, MarketTextNoRecord());
 
     const std::uint8_t oldJet = jet ? bu_FindPlayerJet() : 0;
-    uiHost().playEffect(item);
+    messageHost().playEffect(item);
     const std::uint8_t added = FF_POPUNI_NOVI_MoPR(item, OwnedModeUnit, 0);
     if (added == 0) return RefuseWithText(MarketResult::NoFreeRecord, MarketTextNoRecord());
     // The old jet goes only once the new one stands in its own record.
@@ -280,7 +280,7 @@ MarketResult bu_HireIntoJet(int row) {
     const std::int32_t price = r.CENA;
     bu_PayPurchase(row, 1, false);
     MoPR[added].pricePaid = price;
-    uiHost().marketChanged();
+    mapHost().marketChanged();
     return MarketResult::Bought;
 }
 
@@ -313,7 +313,7 @@ MarketResult bu_BuyAndDeploy(int row, std::uint8_t n) {
     }
     if (FreeOwnedRecords() < n) {
         // The deploy button has played its click already.
-        uiHost().showTextBox(MarketTextNoRecord());
+        messageHost().showTextBox(MarketTextNoRecord());
         return MarketResult::NoFreeRecord;
     }
 
@@ -324,7 +324,7 @@ MarketResult bu_BuyAndDeploy(int row, std::uint8_t n) {
         if (object) {
             added = ff_FORMIRAJ_BAZU(city, item);
         } else {
-            uiHost().playEffect(item);
+            messageHost().playEffect(item);
             added = FF_POPUNI_NOVI_MoPR(item, OwnedModeUnit, city);
         }
         if (added != 0) MoPR[added].pricePaid = price;
@@ -335,13 +335,13 @@ MarketResult bu_BuyAndDeploy(int row, std::uint8_t n) {
 MarketResult bu_DeployIntoCity(int row) {
     const std::uint8_t city = GameState.currentCountry;
     const bool brandedBefore = FF_ContinentBranded(city, 0);
-    uiHost().playEffect(ClickEffectCode);
+    messageHost().playEffect(ClickEffectCode);
     const MarketResult result = bu_BuyAndDeploy(row, 1);
-    uiHost().marketChanged();
+    mapHost().marketChanged();
     if (!brandedBefore && FF_ContinentBranded(city, 0)) {
         GameState.msgArg1 = city;
         GameState.msgCode = MSG_CONTINENT_BRANDED;
-        uiHost().showMessage(MSG_CONTINENT_BRANDED);
+        messageHost().showMessage(MSG_CONTINENT_BRANDED);
     }
     FF_CheckMissionGoal(0, 0);
     return result;

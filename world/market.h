@@ -3,7 +3,7 @@
 // filtered list RZT that the market grid shows, and the two purchases on a
 // row of it: hiring a person or a jet into the player's jet, and buying a
 // person or a company object for the current city. Every refusal is raised
-// through the UiHost seam before anything changes.
+// through the message host before anything changes.
 #pragma once
 
 #include <cstdint>

@@ -307,7 +307,7 @@ void FF_MoveGroups(std::uint8_t avoidBases) {
         GRR[row][3] = next;
         GRR[row][4] = static_cast<std::uint8_t>(code);
         GRR[row][5] = static_cast<std::uint8_t>(presentCity);
-        uiHost().addGroupNews(LeaderName(grp.leader) + " " + PlaceName(from) + "->" + PlaceName(next));
+        mapHost().addGroupNews(LeaderName(grp.leader) + " " + PlaceName(from) + "->" + PlaceName(next));
         grp.location = next;
     }
 }

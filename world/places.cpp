@@ -171,7 +171,7 @@ std::string CityName(int city) { return IsCityInUse(city) ? zm[city].ime[ShownNa
 // The wandering's own report, shown only while the developer switch
 // GameState.debugTransfers is set (nothing in the game sets it).
 void ReportTransfer(const std::string& text) {
-    if (GameState.debugTransfers != 0) uiHost().showDeveloperMessage(text);
+    if (GameState.debugTransfers != 0) messageHost().showDeveloperMessage(text);
 }
 
 }  // namespace

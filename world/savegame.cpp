@@ -161,7 +161,9 @@ class Loader {
 public:
     Loader(std::span<const std::uint8_t> bytes, std::string& error) : bytes_(bytes), error_(error) {}
 
-    bool run() {
+    // Every check of the file, and its records decoded into s (which starts
+    // as a copy of the world). The world itself is not touched.
+    bool stage(Staging& s) {
         const std::size_t size = bytes_.size();
         if (size < SaveRecordSize)
             return fail("the file is too short to be a saved game (" + withThousands(size) + " bytes)");
@@ -169,7 +171,10 @@ public:
         const int cities = GameState.countryCount;
         const SaveRecord first = record(0);
         const int fileCities = lowByte(first.i[11]);
-        if (fileCities != cities || cities > CountryLast)
+        if (cities > CountryLast)
+            return fail("the world's city count " + std::to_string(cities) + " is above " +
+                        std::to_string(CountryLast));
+        if (fileCities != cities)
             return fail("it is not a saved game of this world: it holds " + std::to_string(fileCities) +
                         " cities, the world has " + std::to_string(cities));
 
@@ -195,31 +200,38 @@ public:
 
         cities_ = cities;
         catalog_ = catalog;
-        auto s = std::make_unique<Staging>();
-        s->state = GameState;
-        copyArray(zm, s->cities);
-        copyArray(MoPR, s->owned);
-        copyArray(MRO, s->cargo);
-        copyArray(CompetitorGroups, s->groups);
-        copyArray(AchievementLog, s->log);
+        s.state = GameState;
+        copyArray(zm, s.cities);
+        copyArray(MoPR, s.owned);
+        copyArray(MRO, s.cargo);
+        copyArray(CompetitorGroups, s.groups);
+        copyArray(AchievementLog, s.log);
 
-        if (!readState(*s) || !readCities(*s) || !readOwned(*s) || !readCargo(*s) || !readGroups(*s) ||
-            !readCatalog(*s) || !readLog(*s))
-            return false;
+        return readState(s) && readCities(s) && readOwned(s) && readCargo(s) && readGroups(s) &&
+               readCatalog(s) && readLog(s);
+    }
 
-        GameState = s->state;
-        copyArray(s->cities, zm);
-        copyArray(s->owned, MoPR);
-        copyArray(s->cargo, MRO);
-        copyArray(s->groups, CompetitorGroups);
-        for (int n = 1; n <= catalog; ++n) {
+    // Writes a staged file over the world.
+    void apply(const Staging& s) const {
+        GameState = s.state;
+        copyArray(s.cities, zm);
+        copyArray(s.owned, MoPR);
+        copyArray(s.cargo, MRO);
+        copyArray(s.groups, CompetitorGroups);
+        for (int n = 1; n <= catalog_; ++n) {
             if (RO[n].IDX == 0) continue;
-            const CatalogFields& f = s->catalog[n];
+            const CatalogFields& f = s.catalog[n];
             std::copy(std::begin(f.countries), std::end(f.countries), std::begin(RO[n].countries));
             RO[n].stt = f.stt;
             RO[n].unique = f.unique;
         }
-        copyArray(s->log, AchievementLog);
+        copyArray(s.log, AchievementLog);
+    }
+
+    bool run() {
+        auto s = std::make_unique<Staging>();
+        if (!stage(*s)) return false;
+        apply(*s);
         return true;
     }
 
@@ -519,6 +531,25 @@ std::string saveFolder() {
     return (gamepath::root() / "SAVE").string();
 }
 
+// The name the load dialog returned climbs out of the SAVE folder (the
+// player picked a file somewhere else).
+bool leavesSaveFolder(const std::string& chosen) {
+    std::size_t start = 0;
+    while (start <= chosen.size()) {
+        std::size_t end = chosen.find_first_of("\\/", start);
+        if (end == std::string::npos) end = chosen.size();
+        if (chosen.compare(start, end - start, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// The last component of a chosen name.
+std::string lastComponent(const std::string& chosen) {
+    const std::size_t cut = chosen.find_last_of("\\/");
+    return cut == std::string::npos ? chosen : chosen.substr(cut + 1);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -711,9 +742,22 @@ bool MENI_ApplySaveImage(std::span<const std::uint8_t> bytes, std::string& error
     return loader.run();
 }
 
+bool MENI_CheckSaveImage(std::span<const std::uint8_t> bytes, std::string& error) {
+    auto staged = std::make_unique<Staging>();
+    Loader loader(bytes, error);
+    return loader.stage(*staged);
+}
+
 bool MENI_WriteSaveFile(const fs::path& path, std::string& error) {
+    const std::vector<std::uint8_t> image = MENI_BuildSaveImage();
+    // A file the loader would refuse is never written: it would replace the
+    // last save that does load with one that never will.
     std::string why;
-    if (replaceFile(path, MENI_BuildSaveImage(), why)) return true;
+    if (!MENI_CheckSaveImage(image, why)) {
+        error = "Cannot save the game to " + quoted(path) + ": the file could never be loaded again (" + why + ").";
+        return false;
+    }
+    if (replaceFile(path, image, why)) return true;
     error = "Cannot save the game to " + quoted(path) + ": " + why + ".";
     return false;
 }
@@ -759,17 +803,17 @@ std::string MENI_SaveFileName(const std::string& chosen) {
 
 bool MENI_SaveGame() {
     std::string chosen;
-    if (!uiHost().askSaveFileName(saveFolder(), MENI_ProposedSaveName(), chosen)) return false;
+    if (!fileHost().askSaveFileName(saveFolder(), MENI_ProposedSaveName(), chosen)) return false;
     const std::string name = MENI_SaveFileName(chosen);
     auto target = gamepath::resolveForWrite("\\SAVE\\" + name);
     if (!target) {
-        uiHost().showFileError("Cannot save the game as \"" + name +
+        fileHost().showFileError("Cannot save the game as \"" + name +
                                "\": the name must be a file in the game's SAVE folder.");
         return false;
     }
     std::string error;
     if (!MENI_WriteSaveFile(*target, error)) {
-        uiHost().showFileError(error);
+        fileHost().showFileError(error);
         return false;
     }
     return true;
@@ -777,16 +821,22 @@ bool MENI_SaveGame() {
 
 bool MENI_LoadGame() {
     std::string chosen;
-    if (!uiHost().askLoadFileName(saveFolder(), chosen)) return false;
+    if (!fileHost().askLoadFileName(saveFolder(), chosen)) return false;
     auto file = gamepath::resolve("\\SAVE\\" + chosen);
+    if (!file && leavesSaveFolder(chosen)) {
+        fileHost().showFileError("Cannot load the saved game \"" + lastComponent(chosen) +
+                                 "\": saved games are loaded from the game's SAVE folder only. Copy the file into " +
+                                 saveFolder() + " to load it.");
+        return false;
+    }
     if (!file) {
-        uiHost().showFileError("Cannot load the saved game \"" + chosen +
+        fileHost().showFileError("Cannot load the saved game \"" + chosen +
                                "\": there is no such file in the game's SAVE folder.");
         return false;
     }
     std::string error;
     if (!MENI_ReadSaveFile(*file, error)) {
-        uiHost().showFileError(error);
+        fileHost().showFileError(error);
         return false;
     }
     return true;

@@ -14,8 +14,10 @@
 // all-or-nothing: the whole file is read, its size and every count and index
 // are checked against the world that is built now, the records are decoded
 // into a staging copy, and only a file that passes every check is applied.
-// Saving writes a temporary file beside the target and renames it over the
-// target, so a failed save never damages the previous one.
+// Saving first puts the image it is about to write through the same checks,
+// so that no file is written that could not be loaded again; it then writes
+// a temporary file beside the target and renames it over the target, so a
+// failed save never damages the previous one.
 #pragma once
 
 #include <cstddef>
@@ -78,8 +80,13 @@ std::vector<std::uint8_t> MENI_BuildSaveImage();
 // false with the reason in error and the world untouched otherwise.
 bool MENI_ApplySaveImage(std::span<const std::uint8_t> bytes, std::string& error);
 
+// The loader's checks alone: true when MENI_ApplySaveImage would take bytes,
+// false with its reason in error otherwise. The world is not touched.
+bool MENI_CheckSaveImage(std::span<const std::uint8_t> bytes, std::string& error);
+
 // Writes the running game to path (through a temporary file in the same
-// folder, renamed over the target). false with the reason in error when
+// folder, renamed over the target). A game the loader would refuse (a jet
+// in no city, for one) is not written. false with the reason in error when
 // anything fails; an existing file at path is then left as it was.
 bool MENI_WriteSaveFile(const std::filesystem::path& path, std::string& error);
 

@@ -100,7 +100,7 @@ void MAP_ResetForNewGame() {
     GameSettings.mapActivated = 0;
     INIC_ResetGameState();
     GameState.canActInCity = 1;
-    uiHost().updateCityButtons();
+    mapHost().updateCityButtons();
     DATA_FillAreas(1);
     CAT_FillCatalog();
     DATA_DeriveCatalogValues();

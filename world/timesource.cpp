@@ -43,7 +43,15 @@ void SystemTimeSource::timeOfDay(std::int32_t& seconds, std::int32_t& millisecon
     milliseconds = static_cast<std::int32_t>(ms % 1000);
 }
 
-void SystemTimeSource::sleepMs(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void SystemTimeSource::sleepMs(std::uint32_t ms) {
+    // A plain sleep wakes about a tenth of a millisecond late, and start-up
+    // alone makes 130 short waits in a row: sleep to just short of the end,
+    // then yield the processor until it has come.
+    constexpr auto WakeMargin = std::chrono::microseconds(100);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    std::this_thread::sleep_until(end - WakeMargin);
+    while (std::chrono::steady_clock::now() < end) std::this_thread::yield();
+}
 
 FakeTimeSource::FakeTimeSource(std::uint32_t startTick, std::uint32_t dayMs) : startTick_(startTick), dayMs_(dayMs) {}
 

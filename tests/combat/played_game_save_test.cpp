@@ -57,7 +57,7 @@ protected:
         const std::string root = rootPath;
         BuildFreshWorld();
         rootPath = root;
-        if (RO[0].IDX != 599) GTEST_SKIP() << "the built-in catalogue is not filled yet";
+        ASSERT_EQ(RO[0].IDX, 599) << "the built-in catalogue changed: what these tests count no longer describes it";
         std::string pattern = (fs::temp_directory_path() / "vk-played-save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;

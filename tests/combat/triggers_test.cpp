@@ -214,6 +214,62 @@ TEST_F(TriggersTest, TargetPicks) {
     EXPECT_EQ(C3_PickTargetObject(200, 0), 0);
 }
 
+// A city's object slot is a byte, and MoPR ends at ListLast: a slot above
+// MaxOwnedObjects names no owned object, neither a record past the owned
+// ones (planted here as a shop, the kind every pick would take) nor one past
+// the end of MoPR.
+TEST_F(TriggersTest, SlotsAboveTheOwnedObjectsNameNothing) {
+    const std::uint8_t slots[] = {MaxOwnedObjects + 1, ListLast, ListLast + 1, 255};
+    for (const std::uint8_t bad : slots) {
+        SCOPED_TRACE(int(bad));
+        BuildFreshWorld();
+        for (int i = MaxOwnedObjects + 1; i <= ListLast; ++i) {
+            MoPR[i] = BlankOwnedObject();
+            MoPR[i].IDX = 1;
+            MoPR[i].TIP = TipShop;
+            MoPR[i].country = Paris;
+        }
+        CompetitorGroups[2] = CompetitorGroup{};
+        CompetitorGroups[2].leader = 170;
+        CompetitorGroups[2].kind = 5;  // business: factories and shops
+
+        // Only the bad slot: nothing to pick, nothing to attack.
+        zm[Paris].objectSlots[1] = 0;
+        zm[Paris].objectSlots[2] = bad;
+        zm[Paris].objectSlots[3] = 0;
+        zm[Paris].brand = 0;
+        zm[Paris].economy = 5;  // 73: most rolls would attack
+        EXPECT_EQ(C3_PickTargetObject(Paris, 0), 0);
+        EXPECT_EQ(C3_PickTargetObject(Paris, 2), 0);
+        for (int i = 0; i < 30; ++i) {
+            GameState.minute = static_cast<std::uint8_t>(i);
+            CombatRecord = CombatRecordTemplate();
+            EXPECT_FALSE(C3_RollObjectAttack(Paris));
+            EXPECT_EQ(CombatRecord.combatCode, 0);
+        }
+
+        // A real factory beside bad slots is the only target.
+        zm[Paris].objectSlots[2] = 0;
+        const std::uint8_t factory = MakeObject(Paris, TipFactory);
+        ASSERT_NE(factory, 0);
+        ASSERT_EQ(zm[Paris].objectSlots[1], factory);
+        zm[Paris].objectSlots[2] = bad;
+        zm[Paris].objectSlots[3] = bad;
+        int attacks = 0;
+        for (int i = 0; i < 60; ++i) {
+            GameState.minute = static_cast<std::uint8_t>(i);
+            EXPECT_EQ(C3_PickTargetObject(Paris, 0), factory);
+            EXPECT_EQ(C3_PickTargetObject(Paris, 2), factory);
+            CombatRecord = CombatRecordTemplate();
+            if (!C3_RollObjectAttack(Paris)) continue;
+            ++attacks;
+            EXPECT_EQ(CombatRecord.combatCode, 352);
+            EXPECT_EQ(CombatRecord.objectIndex, factory);
+        }
+        EXPECT_GT(attacks, 0);
+    }
+}
+
 TEST_F(TriggersTest, GroupAlreadyInTheCity) {
     EXPECT_FALSE(C3_CheckGroupInCountry(London));
     CompetitorGroups[2] = CompetitorGroup{};

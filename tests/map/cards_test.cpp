@@ -1,11 +1,9 @@
 // Item thumbnails, unit cards, strength bars and staff strips, rendered over
 // a small catalogue with pictures of our own and sampled pixel by pixel.
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <QImage>
 
@@ -14,15 +12,13 @@
 #include "map/cards.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
-#include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
 #include "tests/support/qt_app.h"
-#include "world/gamepath.h"
+#include "tests/support/temp_game_root.h"
+#include "tests/support/test_world.h"
 #include "world/records.h"
 #include "world/uihost.h"
 #include "world/world_tables.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -67,12 +63,12 @@ bool sameRegion(const QImage& a, int ax, int ay, const QImage& b) {
     return true;
 }
 
-void writeJpeg(const fs::path& file, int width, int height, Colour left, Colour right) {
+// A picture whose left half is one colour and right half another.
+QImage halves(int width, int height, Colour left, Colour right) {
     QImage picture(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) picture.setPixel(x, y, toQRgb(x < width / 2 ? left : right));
-    fs::create_directories(file.parent_path());
-    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "JPG", 100));
+    return picture;
 }
 
 class DeveloperMessages : public UiHost {
@@ -87,40 +83,30 @@ class CardsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testApp();
-        root() = fs::temp_directory_path() / ("vk-cards-" + std::to_string(::getpid()));
-        fs::remove_all(root());
-        fs::create_directories(root());
-        fs::copy(fs::path(VK_GAME_ROOT) / "SLI", root() / "SLI",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        writeJpeg(root() / "SLI/ROB/tst/W100.bin", 100, 100, PictureRed, PictureBlue);
-        writeJpeg(root() / "SLI/ROB/tst/G050.bin", 50, 50, PictureGreen, PictureGreen);
-        writeJpeg(root() / "SLI/ROB/BLANK.bin", 50, 50, BlankGrey, BlankGrey);
+        root() = std::make_unique<TempGameRoot>("cards");
+        root()->copyFromGeneratedRoot("SLI");
+        root()->writePicture("SLI/ROB/tst/W100.bin", halves(100, 100, PictureRed, PictureBlue));
+        root()->writePicture("SLI/ROB/tst/G050.bin", 50, 50, PictureGreen);
+        root()->writePicture("SLI/ROB/BLANK.bin", 50, 50, BlankGrey);
     }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(root(), ec);
-    }
-    static fs::path& root() {
-        static fs::path r;
+    static void TearDownTestSuite() { root().reset(); }
+    static std::unique_ptr<TempGameRoot>& root() {
+        static std::unique_ptr<TempGameRoot> r;
         return r;
     }
 
     void SetUp() override {
-        savedRoot_ = rootPath;
-        rootPath = root().string();
-        gamepath::clearCache();
-        pictures::clearCache();
+        root()->install();
         forgetReportedRuntimeErrors();
         setRuntimeErrorSink([this](const std::string& text) { reports.push_back(text); });
         setUiHost(&host);
         loadSharedBitmaps();
 
+        ResetTestWorld();
         DATA_FillTypeCatalog();
         DATA_InitStatusWords();
         GameSettings.fontScale = 1.0;
         GameSettings.releaseBuild = 1;
-        for (CatalogItem& item : RO) item = BlankItem();
-        for (OwnedObject& o : MoPR) o = BlankOwnedObject();
         RO[0].IDX = CatalogueCount;
         item(Supermodel, TipFashion, 1, "W100", UniqueIndividual, "Nadia Orvelle").strength[2] = 40;
         item(Jury, TipFashion, 7, "G050", UniqueRole, "Jury").strength[2] = 6;
@@ -141,9 +127,7 @@ protected:
     void TearDown() override {
         setUiHost(nullptr);
         setRuntimeErrorSink({});
-        rootPath = savedRoot_;
-        gamepath::clearCache();
-        pictures::clearCache();
+        root()->uninstall();
     }
 
     static CatalogItem& item(std::uint16_t id, int tip, int podtip, const char* picture, std::uint8_t unique,
@@ -170,9 +154,6 @@ protected:
 
     DeveloperMessages host;
     std::vector<std::string> reports;
-
-private:
-    std::string savedRoot_;
 };
 
 // ---------------------------------------------------------------------------

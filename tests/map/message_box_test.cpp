@@ -8,13 +8,16 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -408,4 +411,231 @@ TEST_F(MessageBoxTest, GrabsOfSeveralCodes) {
             box->close();
         });
     }
+}
+
+// ---------------------------------------------------------------------------
+// Messages raised while a box is up.
+
+namespace {
+
+// A scripted player for boxes raised over boxes. Each step waits until its
+// condition holds and then acts. The polls go on inside every modal loop: a
+// fresh single shot each time, armed before the step acts, so a step that
+// opens a box of its own does not stop them. A step that waits too long
+// fails the test and takes every box down instead of hanging it.
+class ScriptedPlayer {
+public:
+    struct Step {
+        std::string what;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    explicit ScriptedPlayer(std::vector<Step> steps) : steps_(std::move(steps)) {
+        clock_.start();
+        schedule();
+    }
+    std::size_t stepsDone() const { return next_; }
+
+private:
+    void schedule() {
+        QTimer::singleShot(5, &context_, [this] {
+            schedule();
+            poll();
+        });
+    }
+    void poll() {
+        if (next_ >= steps_.size()) return;
+        const Step& step = steps_[next_];
+        if (!step.ready()) {
+            if (clock_.elapsed() - since_ > 5000) {
+                ADD_FAILURE() << "still waiting for: " << step.what;
+                next_ = steps_.size();
+                while (TF_PORraz* open = topMessageBox()) open->hide();
+            }
+            return;
+        }
+        ++next_;
+        since_ = clock_.elapsed();
+        SCOPED_TRACE(step.what);
+        step.act();
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QObject context_;
+    QElapsedTimer clock_;
+    qint64 since_ = 0;
+};
+
+enum class RaisedBy {
+    Hook,   // a handler running inside the modal loop of the box under it
+    Timer,  // a timer of the page under the boxes that acts under modal forms
+};
+
+struct Raised {
+    int code, arg1, arg2;
+    const char* answer;  // "YES", "NO", "OK" or "background"
+    int tag;
+    RaisedBy by;  // how it was raised (the first message: by its caller)
+};
+
+struct NestCase {
+    const char* what;
+    std::vector<Raised> messages;  // each raised while the one before it is up
+};
+
+const NestCase kNestCases[] = {
+    {"a question over a question, yes then no",
+     {{MSG_CONFIRM_SALE, StoreItem, 12500, "YES", MessageTagYes, RaisedBy::Hook},
+      {MSG_CONFIRM_RECOVER, DeputyItem, 3250, "NO", MessageTagNo, RaisedBy::Timer}}},
+    {"a question over a question, no then yes",
+     {{MSG_CONFIRM_SALE, StoreItem, 12500, "NO", MessageTagNo, RaisedBy::Hook},
+      {MSG_CONFIRM_RECOVER, DeputyItem, 3250, "YES", MessageTagYes, RaisedBy::Hook}}},
+    {"a box without buttons over a question",
+     {{MSG_CONFIRM_RECOVER, DeputyItem, 700, "YES", MessageTagYes, RaisedBy::Hook},
+      {MSG_NOT_ENOUGH_MONEY, 0, 0, "background", MessageTagNone, RaisedBy::Timer}}},
+    {"a question over a box without buttons",
+     {{MSG_OSCAR_WON, 250000, 2, "background", MessageTagNone, RaisedBy::Hook},
+      {MSG_CONFIRM_SALE, JetItem, 900, "YES", MessageTagYes, RaisedBy::Hook}}},
+    {"an OK box over a question",
+     {{MSG_CONFIRM_SALE, DeputyItem, 40, "NO", MessageTagNo, RaisedBy::Hook},
+      {MSG_CONTINENT_BRANDED, 16, 0, "OK", MessageTagNone, RaisedBy::Timer}}},
+    {"three deep: a question over a result over a question",
+     {{MSG_CONFIRM_SALE, StoreItem, 12500, "YES", MessageTagYes, RaisedBy::Hook},
+      {MSG_BRAND_INCREASED, 7, 2, "background", MessageTagNone, RaisedBy::Timer},
+      {MSG_CONFIRM_RECOVER, DeputyItem, 3250, "NO", MessageTagNo, RaisedBy::Hook}}},
+};
+
+}  // namespace
+
+TEST_F(MessageBoxTest, AMessageRaisedWhileABoxIsUpGetsABoxOfItsOwnAndEachAnswerGoesToItsCaller) {
+    // The page under the boxes, with the timer that raises messages.
+    auto* page = new Form(Form::Kind::Page, QSize(), display.get());
+    page->show();
+    Timer raiser(page, 5, false);
+    raiser.setActsUnderModal(true);
+
+    for (const NestCase& c : kNestCases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t n = c.messages.size();
+        std::vector<MessageContent> expected(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            GameState.msgArg1 = c.messages[k].arg1;
+            GameState.msgArg2 = c.messages[k].arg2;
+            expected[k] = FF_BuildMessage(c.messages[k].code);
+        }
+        std::vector<int> tags(n, -1);
+        std::vector<QPointer<TF_PORraz>> boxes(n);
+        sound.played.clear();
+
+        // Raises message k as its caller does: arguments, then the box.
+        auto raise = [&](std::size_t k) {
+            GameState.msgArg1 = c.messages[k].arg1;
+            GameState.msgArg2 = c.messages[k].arg2;
+            tags[k] = showGeneralMessage(c.messages[k].code);
+        };
+        std::size_t timerRaises = 0;
+        raiser.onTimer = [&] {
+            raiser.setEnabled(false);
+            raise(timerRaises);
+        };
+        auto isTop = [&](std::size_t k) {
+            TF_PORraz* top = topMessageBox();
+            return top && top->isActive() && top->content().code == c.messages[k].code &&
+                   (k == 0 || top != boxes[k - 1]);
+        };
+        auto showsItsOwn = [&](TF_PORraz* box, std::size_t k) {
+            for (int i = 1; i <= MessageLineCount; ++i)
+                EXPECT_EQ(box->lineText(i).toStdString(), expected[k].lines[static_cast<std::size_t>(i)])
+                    << "message " << k << ", LB" << i;
+            EXPECT_EQ(box->yesButton()->isVisible(), expected[k].buttons == MessageButtons::YesNo);
+            EXPECT_EQ(box->okButton()->isVisible(), expected[k].buttons == MessageButtons::Ok);
+        };
+
+        std::vector<ScriptedPlayer::Step> steps;
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            steps.push_back({"message " + std::to_string(k) + " is up; message " + std::to_string(k + 1) + " is raised",
+                             [&, k] { return isTop(k); },
+                             [&, k] {
+                                 boxes[k] = topMessageBox();
+                                 showsItsOwn(boxes[k], k);
+                                 if (c.messages[k + 1].by == RaisedBy::Timer) {
+                                     timerRaises = k + 1;
+                                     raiser.setEnabled(true);
+                                 } else {
+                                     raise(k + 1);
+                                 }
+                             }});
+        }
+        for (std::size_t k = n; k-- > 0;) {
+            steps.push_back({"message " + std::to_string(k) + " is answered", [&, k] { return isTop(k); }, [&, k] {
+                                 TF_PORraz* box = topMessageBox();
+                                 boxes[k] = box;
+                                 display->processPendingPaints();
+                                 if (k == n - 1) savePng(display.get(), "message_box_over_a_box_" + std::to_string(n));
+                                 // Down and right of the box under it; the boxes under
+                                 // it still up, each with its own text.
+                                 const int offset = static_cast<int>(k) * TF_PORraz::StackOffset;
+                                 EXPECT_EQ(box->geometry().topLeft(), QPoint(218 + offset, 191 + offset));
+                                 showsItsOwn(box, k);
+                                 for (std::size_t j = 0; j < k; ++j) {
+                                     ASSERT_TRUE(boxes[j] && boxes[j]->isShown()) << "box " << j << " was closed";
+                                     showsItsOwn(boxes[j], j);
+                                 }
+                                 // GameState holds this box's request again.
+                                 EXPECT_EQ(GameState.msgCode, c.messages[k].code);
+                                 EXPECT_EQ(GameState.msgArg1, c.messages[k].arg1);
+                                 EXPECT_EQ(GameState.msgArg2, c.messages[k].arg2);
+                                 // The box under it takes no input: a click on the
+                                 // part of it in view answers nothing.
+                                 if (k > 0) {
+                                     click(boxes[k - 1]->mapTo(display.get(), QPoint(6, 120)));
+                                     click(boxes[k - 1]->mapTo(display.get(), QPoint(180, 6)));
+                                     ASSERT_TRUE(boxes[k - 1]->isShown()) << "the box under it was answered";
+                                     ASSERT_TRUE(box->isShown());
+                                 }
+                                 const std::string answer = c.messages[k].answer;
+                                 if (answer == "YES") click(on(box->yesButton()));
+                                 else if (answer == "NO") click(on(box->noButton()));
+                                 else if (answer == "OK") click(on(box->okButton()));
+                                 else click(box->mapTo(display.get(), QPoint(10, 150)));
+                                 EXPECT_FALSE(box->isShown());
+                             }});
+        }
+        ScriptedPlayer player(std::move(steps));
+        raise(0);
+        EXPECT_EQ(player.stepsDone(), 2 * n - 1);
+        for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(tags[k], c.messages[k].tag) << "the answer to message " << k;
+        EXPECT_EQ(F_PORraz().Tag, c.messages[0].tag);
+        EXPECT_EQ(topMessageBox(), nullptr);
+        EXPECT_EQ(GameState.msgCode, c.messages[0].code);
+        EXPECT_EQ(sound.played.size(), n) << "one click sound per answer";
+        raiser.setEnabled(false);
+    }
+}
+
+TEST_F(MessageBoxTest, TheBoxesRaisedOverOthersAreMadeOnceAndFreeAgainAfterwards) {
+    std::vector<TF_PORraz*> seen;
+    for (int round = 0; round < 2; ++round) {
+        const int outer = show(MSG_CONFIRM_SALE, StoreItem, 100, [&] {
+            QTimer::singleShot(0, [&] {
+                seen.push_back(topMessageBox());
+                click(on(topMessageBox()->noButton()));
+            });
+            GameState.msgArg1 = 0;
+            EXPECT_EQ(showGeneralMessage(MSG_NOT_ENOUGH_MONEY), MessageTagNone);
+            click(on(box->yesButton()));
+        });
+        EXPECT_EQ(outer, MessageTagYes);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0], box);
+    EXPECT_EQ(seen[0], seen[1]) << "a second box for every message raised over another";
+    // With nothing up, a message takes F_PORraz again.
+    EXPECT_EQ(show(MSG_NOT_ENOUGH_MONEY, 0, 0, [&] {
+                  EXPECT_EQ(topMessageBox(), box);
+                  click(background());
+              }),
+              MessageTagNone);
 }

@@ -2,12 +2,10 @@
 // the clock and the deadline boxes: texts computed, pixels sampled, zones hit
 // at the centre of every box drawn.
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include <QImage>
 
@@ -17,14 +15,14 @@
 #include "map/status_panel.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
-#include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
+#include "tests/support/pixel_probe.h"
 #include "tests/support/qt_app.h"
-#include "world/gamepath.h"
+#include "tests/support/temp_game_root.h"
+#include "tests/support/test_world.h"
 #include "world/records.h"
+#include "world/world_map.h"
 #include "world/world_tables.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,18 +55,13 @@ bool sameRegion(const QImage& a, int ax, int ay, const QImage& b) {
     return true;
 }
 
-// The click test the map and the market screens run over the icon rows:
-// a horizontal row covers x <= X < x + cellWidth * count and
-// y <= Y <= y + cellHeight. Gives (row, owned index) or (0, 0).
+// The click test the map and the market screens run over the icon rows, as
+// a (row, owned index) pair; (0, 0) for none.
 std::pair<int, int> hitIconRows(int X, int Y) {
-    for (int r = 1; r <= 3; ++r) {
-        const IconRow& row = IconRows[r];
-        if (row.count == 0 || row.horizontal != 1) continue;
-        if (X < row.x || X >= row.x + row.cellWidth * row.count || Y < row.y || Y > row.y + row.cellHeight) continue;
-        const int cell = (X - row.x) / row.cellWidth + 1;
-        if (row.owned[cell] > 0) return {r, row.owned[cell]};
-    }
-    return {0, 0};
+    std::uint8_t row = 0;
+    std::uint16_t owned = 0;
+    FF_HitIconRow(X, Y, row, owned);
+    return {row, owned};
 }
 
 // A text as the card draws it, on a plain background, for comparing pixels.
@@ -92,13 +85,6 @@ CanvasFont arial(int points, bool bold, Colour colour) {
     return f;
 }
 
-void writePicture(const fs::path& file, int width, int height, Colour colour, const char* format) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(toQRgb(colour));
-    fs::create_directories(file.parent_path());
-    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), format, 100));
-}
-
 // A root with the start-up sheets of the generated root and our own few
 // pictures (the screen pictures left out, so that samples see only what the
 // routines draw), and a small catalogue.
@@ -106,43 +92,32 @@ class PanelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testApp();
-        root() = fs::temp_directory_path() / ("vk-panel-" + std::to_string(::getpid()));
-        fs::remove_all(root());
-        fs::create_directories(root() / "SLI");
-        fs::copy(fs::path(VK_GAME_ROOT) / "SLI" / "il", root() / "SLI" / "il", fs::copy_options::recursive);
-        fs::copy(fs::path(VK_GAME_ROOT) / "SLI" / "POM", root() / "SLI" / "POM", fs::copy_options::recursive);
-        fs::copy(fs::path(VK_GAME_ROOT) / "SLI" / "button", root() / "SLI" / "button", fs::copy_options::recursive);
-        writePicture(root() / "SLI/ROB/tst/G050.bin", 50, 50, Portrait, "JPG");
-        writePicture(root() / "SLI/ROB/BLANK.bin", 50, 50, makeColour(90, 90, 90), "JPG");
-        writePicture(root() / "SLI/SCR/LOV/DOL68.BMP", 66, 25, Band, "BMP");
+        root() = std::make_unique<TempGameRoot>("panel");
+        root()->copyFromGeneratedRoot("SLI/il");
+        root()->copyFromGeneratedRoot("SLI/POM");
+        root()->copyFromGeneratedRoot("SLI/button");
+        root()->writePicture("SLI/ROB/tst/G050.bin", 50, 50, Portrait);
+        root()->writePicture("SLI/ROB/BLANK.bin", 50, 50, makeColour(90, 90, 90));
+        root()->writePicture("SLI/SCR/LOV/DOL68.BMP", 66, 25, Band);
     }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(root(), ec);
-    }
-    static fs::path& root() {
-        static fs::path r;
+    static void TearDownTestSuite() { root().reset(); }
+    static std::unique_ptr<TempGameRoot>& root() {
+        static std::unique_ptr<TempGameRoot> r;
         return r;
     }
 
     void SetUp() override {
-        savedRoot_ = rootPath;
-        rootPath = root().string();
-        gamepath::clearCache();
-        pictures::clearCache();
+        root()->install();
         forgetReportedRuntimeErrors();
         setRuntimeErrorSink([](const std::string&) {});
         loadSharedBitmaps();
 
+        ResetTestWorld();
         DATA_FillTypeCatalog();
         DATA_InitStatusWords();
         GameSettings.fontScale = 1.0;
         GameSettings.releaseBuild = 1;
-        GameState = GameStateRecord{};
-        for (CatalogItem& item : RO) item = BlankItem();
-        for (OwnedObject& o : MoPR) o = BlankOwnedObject();
         for (IconRow& r : IconRows) r = IconRow{};
-        for (Country& c : zm) c = Country{};
         RO[0].IDX = CatalogueCount;
         CatalogItem& designer = item(Designer, TipBrandPeople, 1, UniqueIndividual, "Lio Marvant");
         designer.strength[4] = 40;
@@ -163,9 +138,7 @@ protected:
     }
     void TearDown() override {
         setRuntimeErrorSink({});
-        rootPath = savedRoot_;
-        gamepath::clearCache();
-        pictures::clearCache();
+        root()->uninstall();
     }
 
     static CatalogItem& item(std::uint16_t id, int tip, int podtip, std::uint8_t unique, const char* name) {
@@ -196,9 +169,6 @@ protected:
         image.fill(toQRgb(colour));
         return image;
     }
-
-private:
-    std::string savedRoot_;
 };
 
 // ---------------------------------------------------------------------------
@@ -327,6 +297,74 @@ TEST_F(PanelTest, ClockWidgetPutsTheWordsAboveWithoutALimitAndBelowWithOne) {
             EXPECT_LT(rows.front(), 13);
             EXPECT_GE(rows.front(), 4);
         }
+    }
+}
+
+// Travel arrival and End Day renew only the clock's texts. Whatever the old
+// texts were, the widget must then look as if drawn afresh with the new ones:
+// nothing of the old digits may stay where the new ones leave the picture
+// bare (above the black box, where the tops of the numbers stand).
+TEST_F(PanelTest, RenewingTheClockTextsLeavesNothingOfTheOldOnes) {
+    TempGameRoot clockRoot("clock");
+    clockRoot.copyFromGeneratedRoot("SLI/SCR/TRAM.bmp");
+    clockRoot.copyFromGeneratedRoot("SLI/SCR/TRAMasap.bmp");
+    clockRoot.install();
+
+    struct Time {
+        std::uint16_t day;
+        std::uint8_t hour, minute;
+    };
+    struct Case {
+        const char* name;
+        std::uint16_t limit;  // the first deadline, 0 none
+        Time before, after;
+    };
+    const Case cases[] = {
+        {"with a limit: 11 days 11 hours, then - days 00 hours", 20, {8, 13, 0}, {19, 23, 30}},
+        {"with a limit: 11 days 11 hours, then 1 day 01 hour", 20, {8, 13, 0}, {18, 22, 30}},
+        {"without: day 11 hour 11, then day 12 hour 0", 0, {11, 11, 0}, {12, 0, 0}},
+    };
+    const QRect widget(ClockDefaultX, ClockDefaultY, 84, 43);
+    // Yellow ink in the rows between the top of the numbers (y + 13) and the
+    // black box (y + 18), where the old digits stayed.
+    const QRect aboveTheBox(widget.x() + 9, widget.y() + 13, 66, 5);
+    auto inkAboveTheBox = [&](const QImage& image) {
+        return probe::ink(image, aboveTheBox, probe::near(toQRgb(clYellow), 90)).count;
+    };
+    auto drawAt = [](const Time& t, std::uint8_t full, QImage& image) {
+        GameState.day = t.day;
+        GameState.hour = t.hour;
+        GameState.minute = t.minute;
+        Canvas c(image);
+        FF_DrawClock(0, 1, full, c);
+        return c.image().copy();
+    };
+    int shot = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GameState.deadlines[1] = k.limit;
+        GameState.deadlines[2] = k.limit ? k.limit + 10 : 0;
+        GameState.deadlines[3] = k.limit ? k.limit + 20 : 0;
+
+        QImage renewed = screen(clWhite);
+        const QImage old = drawAt(k.before, 1, renewed);
+        renewed = drawAt(k.after, 0, renewed);
+        QImage freshImage = screen(clWhite);
+        const QImage fresh = drawAt(k.after, 1, freshImage);
+        const auto png = testPngFolder() / ("clock_renewed_" + std::to_string(++shot) + ".png");
+        renewed.copy(widget.adjusted(-10, -10, 10, 10)).scaled(104 * 4, 63 * 4).save(QString::fromStdString(png.string()));
+
+        if (k.limit) {
+            ASSERT_GT(inkAboveTheBox(old), 0) << "the old numbers reach above the box";
+        }
+        EXPECT_EQ(inkAboveTheBox(renewed), inkAboveTheBox(fresh));
+        int differing = 0;
+        for (int y = widget.top(); y <= widget.bottom(); ++y)
+            for (int x = widget.left(); x <= widget.right(); ++x)
+                if (renewed.pixel(x, y) != fresh.pixel(x, y)) ++differing;
+        EXPECT_EQ(differing, 0) << "pixels of the widget that differ from a fresh draw";
+        // The picture still stands around the box.
+        EXPECT_NE(at(renewed, widget.x() + 2, widget.y() + 2), clWhite);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,110 @@ TEST_F(KitControls, AGlyphShowsItsStateFrameWithTheBottomLeftColourSeeThrough) {
     EXPECT_FALSE(holds(shown, clRed));
     EXPECT_TRUE(holds(shown, clGray));
     savePng(display.get(), "kit_speed_buttons");
+}
+
+// A dialog the hover tests open modally over the page, with a speed button
+// that closes it.
+class CoveringDialog : public Form {
+public:
+    CoveringDialog(GameDisplay* d, QPoint where) : Form(Kind::Dialog, QSize(200, 120), d) {
+        place(where.x(), where.y());
+        setFormColour(clNavy);
+        closeButton = new SpeedButton(this, 60, 80, 80, 26, "Close");
+        closeButton->onClick = [this] { close(); };
+    }
+    SpeedButton* closeButton = nullptr;
+};
+
+// The hover look of a flat speed button: its raised frame, light on the top
+// and left edge, dark on the bottom and right.
+bool showsRaisedFrame(const QImage& button) {
+    const int w = button.width();
+    const int h = button.height();
+    return fromQRgb(button.pixel(w / 2, 0)) == clBtnHighlight && fromQRgb(button.pixel(0, h / 2)) == clBtnHighlight &&
+           fromQRgb(button.pixel(w / 2, h - 1)) == clBtnShadow && fromQRgb(button.pixel(w - 1, h / 2)) == clBtnShadow;
+}
+
+TEST_F(KitControls, AFlatSpeedButtonShowsItsFrameOnlyWhileTheMouseIsOverIt) {
+    page->setFormColour(clGreen);
+    auto* button = new SpeedButton(page, 100, 100, 89, 26, "About");
+    mouseMoveTo(display.get(), QPoint(500, 400));  // the mouse comes into the window on the page
+    EXPECT_FALSE(showsRaisedFrame(grabbed(button)));
+    mouseMoveTo(display.get(), onDisplay(button, QPoint(40, 13)));
+    EXPECT_TRUE(showsRaisedFrame(grabbed(button)));
+    mouseMoveTo(display.get(), QPoint(500, 400));
+    EXPECT_FALSE(showsRaisedFrame(grabbed(button)));
+}
+
+// The button opens a modal dialog on its click, as the main menu's About
+// does; the mouse goes where the case says while the dialog is up, and the
+// dialog is closed by a click on its own button or by Escape (the mouse
+// then stays where it was).
+TEST_F(KitControls, ASpeedButtonDropsItsHoverLookWhenAModalFormOpensOverItsForm) {
+    page->setFormColour(clGreen);
+    auto* button = new SpeedButton(page, 100, 100, 89, 26, "About");
+    auto* dialog = new CoveringDialog(display.get(), QPoint(0, 0));
+    dialog->setCancelButton(dialog->closeButton);
+    const QPoint onButton = onDisplay(button, QPoint(40, 13));
+    const QPoint elsewhere(300, 200);
+    const struct {
+        const char* what;
+        QPoint dialogAt;                 // where the dialog sits on the display
+        std::vector<QPoint> movesUnder;  // mouse moves while it is up
+        bool closeByEscape;
+    } cases[] = {
+        // The About case: the box covers the button, the mouse stays on the
+        // box until it closes.
+        {"covered, the mouse stays on the dialog", QPoint(60, 60), {}, false},
+        {"covered, the mouse moves off the button onto the dialog", QPoint(60, 60), {QPoint(240, 150)}, false},
+        // The dialog leaves the button in view: the mouse leaves it, or
+        // passes over it, while the dialog blocks its form.
+        {"beside, the mouse leaves while blocked", QPoint(400, 300), {elsewhere}, false},
+        {"beside, the mouse passes over it while blocked", QPoint(400, 300), {elsewhere, onButton, elsewhere}, false},
+        {"beside, the mouse rests on it as the dialog closes", QPoint(400, 300), {elsewhere, onButton}, true},
+    };
+    mouseMoveTo(display.get(), QPoint(500, 500));  // the mouse comes into the window on the page
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog->place(c.dialogAt.x(), c.dialogAt.y());
+        bool sawUnder = false;
+        bool raisedUnder = true;
+        button->onClick = [&] {
+            QTimer::singleShot(0, [&] {
+                display->processPendingPaints();
+                sawUnder = dialog->isModal();
+                for (const QPoint& p : c.movesUnder) mouseMoveTo(display.get(), p);
+                raisedUnder = button->isHovered() || showsRaisedFrame(button->grab().toImage());
+                if (c.closeByEscape)
+                    pressKey(display.get(), Qt::Key_Escape);
+                else
+                    clickAt(display.get(), onDisplay(dialog->closeButton, dialog->closeButton->rect().center()));
+            });
+            QTimer watchdog;
+            watchdog.setSingleShot(true);
+            QObject::connect(&watchdog, &QTimer::timeout, [&] {
+                ADD_FAILURE() << "the dialog was still open";
+                dialog->hide();
+            });
+            watchdog.start(5000);
+            dialog->showModal();
+        };
+        mouseMoveTo(display.get(), onButton);
+        ASSERT_TRUE(showsRaisedFrame(grabbed(button)));
+        clickAt(display.get(), onButton);
+        EXPECT_TRUE(sawUnder);
+        EXPECT_FALSE(dialog->isShown());
+        EXPECT_FALSE(raisedUnder) << "the hover look shows under the modal dialog";
+        EXPECT_FALSE(showsRaisedFrame(grabbed(button))) << "the hover look is back with no mouse move over the button";
+        if (&c == &cases[0]) savePng(display.get(), "kit_speed_button_after_modal");
+        // The mouse moving over it shows the frame again: from outside, or
+        // inside the button where the mouse already was.
+        if (!c.closeByEscape) mouseMoveTo(display.get(), elsewhere);
+        mouseMoveTo(display.get(), onButton + QPoint(6, 0));
+        EXPECT_TRUE(showsRaisedFrame(grabbed(button)));
+        mouseMoveTo(display.get(), QPoint(500, 500));
+        EXPECT_FALSE(showsRaisedFrame(grabbed(button)));
+    }
 }
 
 TEST_F(KitControls, AHintShowsOnlyWithShowHint) {

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/display.h"
 #include "platform/form.h"
+#include "tests/support/pixel_probe.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -481,6 +482,62 @@ TEST_F(KitForm, ClosingAHiddenFormRunsNoCloseHandler) {
     EXPECT_FALSE(page->isShown());
 }
 
+// What AModalDialogOverAPageLooksRight shows: the page around the box as the
+// page drew it, the box centred over it in its own colour with the 3-pixel
+// black line along its bottom and right edges only, its caption centred in
+// its label and its button drawn.
+void checkModalOverPage(const QImage& shot, const QRect& dialog, QWidget* label, QWidget* button) {
+    const probe::PixelTest yellow = probe::near(qRgb(255, 255, 0), 40);
+    const probe::PixelTest dark = probe::near(qRgb(0, 0, 0), 60);
+    const probe::PixelTest teal = probe::exactly(toQRgb(clTeal));
+    ASSERT_EQ(dialog, QRect(218, 191, 364, 217));
+    const QPoint mid = dialog.center();
+
+    // The page: its colour all round the box, up to the box's edges.
+    for (const QPoint p : {QPoint(5, 5), QPoint(794, 594), QPoint(dialog.left() - 1, mid.y()),
+                           QPoint(dialog.right() + 1, mid.y()), QPoint(mid.x(), dialog.top() - 1),
+                           QPoint(mid.x(), dialog.bottom() + 1), QPoint(dialog.right() + 1, dialog.bottom() + 1)}) {
+        EXPECT_TRUE(teal(shot.pixel(p))) << "page at " << p.x() << "," << p.y();
+    }
+    // Its caption in yellow over a black shadow, and the button's caption.
+    const probe::Ink caption = probe::ink(shot, QRect(15, 15, 300, 35), yellow);
+    EXPECT_GT(caption.count, 150);
+    EXPECT_GE(caption.box.left(), 20);
+    EXPECT_GE(caption.box.top(), 20);
+    EXPECT_GT(probe::ink(shot, caption.box.translated(1, 1), dark).count, 20);
+    EXPECT_GT(probe::ink(shot, QRect(20, 80, 120, 30), dark).count, 20);
+
+    // The box: its own colour inside, no line along its top and left edges.
+    for (const QPoint p : {dialog.topLeft() + QPoint(5, 5), QPoint(mid.x(), dialog.top()), QPoint(dialog.left(), mid.y()),
+                           QPoint(dialog.left() + 20, dialog.top() + 120)}) {
+        EXPECT_EQ(fromQRgb(shot.pixel(p)), clBtnFace) << "box at " << p.x() << "," << p.y();
+    }
+    // The black line 3 pixels wide along the bottom (height - 2) and right
+    // (width - 2) edges, to the box's last row and column.
+    const QRect bottomLine(dialog.left(), dialog.bottom() - 2, dialog.width() - 3, 3);
+    const QRect rightLine(dialog.right() - 2, dialog.top(), 3, dialog.height() - 3);
+    EXPECT_EQ(probe::ink(shot, bottomLine, dark).count, bottomLine.width() * 3);
+    EXPECT_EQ(probe::ink(shot, rightLine, dark).count, rightLine.height() * 3);
+    EXPECT_EQ(fromQRgb(shot.pixel(mid.x(), dialog.bottom() - 3)), clBtnFace);
+    EXPECT_EQ(fromQRgb(shot.pixel(dialog.right() - 3, mid.y())), clBtnFace);
+
+    // The caption inside its label, centred in it.
+    const QRect labelArea(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+    EXPECT_EQ(labelArea, QRect(dialog.left() + 33, dialog.top() + 62, 300, 15));
+    const probe::Ink words = probe::ink(shot, labelArea.adjusted(-20, -20, 20, 20), dark);
+    EXPECT_GT(words.count, 60);
+    EXPECT_TRUE(labelArea.contains(words.box)) << "the caption leaves its label";
+    EXPECT_LE(std::abs(words.box.center().x() - labelArea.center().x()), 2);
+
+    // The button: drawn over the box colour, its caption inside it.
+    const QRect buttonArea(button->mapTo(button->window(), QPoint(0, 0)), button->size());
+    EXPECT_EQ(buttonArea, QRect(dialog.left() + 149, dialog.top() + 169, 57, 25));
+    EXPECT_GT(probe::ink(shot, buttonArea, probe::other(toQRgb(clBtnFace))).count, 100);
+    const probe::Ink ok = probe::ink(shot, buttonArea.adjusted(4, 4, -4, -4), dark);
+    EXPECT_GT(ok.count, 5);
+    EXPECT_LE(std::abs(ok.box.center().x() - buttonArea.center().x()), 3);
+}
+
 TEST_F(KitForm, AModalDialogOverAPageLooksRight) {
     ProbeForm* page = makePage();
     page->setFormColour(clTeal);
@@ -515,8 +572,10 @@ TEST_F(KitForm, AModalDialogOverAPageLooksRight) {
     runModal(box, [&] {
         display->processPendingPaints();
         savePng(display.get(), "kit_modal_over_page");
+        checkModalOverPage(display->grab().toImage(), box->geometry(), text, ok);
         clickAt(display.get(), on(ok));
     });
+    EXPECT_FALSE(box->isShown());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The sound channel and the starting of other programs.
 #include <chrono>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/process.h"
 #include "platform/sound.h"
+#include "tests/support/fake_program.h"
 #include "tests/support/qt_app.h"
 #include "world/gamepath.h"
 #include "world/records.h"
@@ -167,6 +169,126 @@ TEST(KitProcess, TheRealLauncherPassesEachArgumentUntouched) {
     fs::remove(out);
     EXPECT_FALSE(ProcessLauncher().startProgram("", {}));
     EXPECT_FALSE(ProcessLauncher().startProgram("/no/such/program/anywhere", {}));
+}
+
+// The desktop's launcher starting a watched program: it returns at once, the
+// end comes later from the event loop with the exit status and the output,
+// which is kept (its tail) rather than left on the game's terminal.
+class KitWatchedProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testApp();
+        folder = fs::temp_directory_path() / ("kit_watched_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        setProcessLauncher(nullptr);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Starts program; the end, once it has been reported.
+    std::optional<ProgramEnd> run(const std::string& program, const std::vector<std::string>& arguments,
+                                  bool* startedOut = nullptr) {
+        std::optional<ProgramEnd> end;
+        const bool started =
+            processLauncher().startWatched(program, arguments, [&end](const ProgramEnd& e) { end = e; });
+        if (startedOut) *startedOut = started;
+        EXPECT_FALSE(end.has_value()) << "reported from inside the start";
+        if (started) {
+            EXPECT_TRUE(processUntil([&] { return end.has_value() && watchedProgramsRunning() == 0; }, 20000));
+        }
+        return end;
+    }
+    fs::path folder;
+};
+
+TEST_F(KitWatchedProcess, TheEndComesLaterWithTheExitStatusAndTheOutput) {
+    struct Case {
+        const char* name;
+        const char* body;
+        bool succeeded;
+        int exitCode;
+        const char* outputHas;
+    };
+    const Case cases[] = {
+        {"exits 0", "echo all well", true, 0, "all well"},
+        {"exits 1", "echo to-stdout; echo to-stderr >&2; exit 1", false, 1, "to-stdout\nto-stderr"},
+        {"xdg-open's no browser", "echo 'xdg-open: no method available' >&2; exit 3", false, 3, "no method available"},
+        {"killed", "echo going; kill -9 $$", false, -1, "going"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path program = test_support::writeFakeProgram(folder, "opener", c.body);
+        const std::optional<ProgramEnd> end = run(program.string(), {});
+        ASSERT_TRUE(end.has_value());
+        EXPECT_EQ(end->succeeded, c.succeeded);
+        EXPECT_EQ(end->exitCode, c.exitCode);
+        EXPECT_NE(end->output.find(c.outputHas), std::string::npos) << end->output;
+    }
+}
+
+TEST_F(KitWatchedProcess, StartingDoesNotWaitForTheProgram) {
+    // The program ends only after the test, past the start, lets it go; a
+    // start that waited for it would see it give up and exit 0 instead.
+    const fs::path go = folder / "go";
+    const fs::path program = test_support::writeFakeProgram(
+        folder, "waiter",
+        "i=0; while [ ! -e \"$1\" ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n"
+        "[ -e \"$1\" ] || exit 0\nexit 7");
+    std::optional<ProgramEnd> end;
+    ASSERT_TRUE(
+        processLauncher().startWatched(program.string(), {go.string()}, [&end](const ProgramEnd& e) { end = e; }));
+    EXPECT_EQ(watchedProgramsRunning(), 1);
+    std::ofstream(go) << "go";
+    ASSERT_TRUE(processUntil([&] { return end.has_value() && watchedProgramsRunning() == 0; }, 20000));
+    EXPECT_EQ(end->exitCode, 7);
+}
+
+TEST_F(KitWatchedProcess, ALongOutputKeepsItsTailAndNeverReachesTheTerminal) {
+    const fs::path program = test_support::writeFakeProgram(
+        folder, "noisy",
+        "i=0; while [ $i -lt 3000 ]; do\n"
+        "  echo \"OPENER-NOISE line $i\"; echo \"OPENER-NOISE err $i\" >&2; i=$((i+1))\n"
+        "done\n"
+        "echo 'the last word'; exit 4");
+    test_support::TerminalCapture terminal(folder / "terminal.txt");
+    const std::optional<ProgramEnd> end = run(program.string(), {});
+    const std::string shown = terminal.stop();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->exitCode, 4);
+    EXPECT_LE(end->output.size(), ProgramOutputKept);
+    ASSERT_GT(end->output.size(), ProgramOutputKept / 2);
+    EXPECT_EQ(end->output.substr(end->output.size() - 14), "the last word\n");
+    EXPECT_EQ(shown.find("OPENER-NOISE"), std::string::npos) << shown.substr(0, 400);
+}
+
+TEST_F(KitWatchedProcess, AProgramThatIsNotThereIsRefusedAtOnceAndNeverReported) {
+    const fs::path notExecutable = folder / "plain.txt";
+    std::ofstream(notExecutable) << "not a program";
+    for (const std::string& program : {std::string(), std::string("/no/such/opener"),
+                                       std::string("vk-no-such-opener-anywhere"), notExecutable.string()}) {
+        SCOPED_TRACE(program);
+        bool started = true;
+        const std::optional<ProgramEnd> end = run(program, {"x"}, &started);
+        EXPECT_FALSE(started);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(end.has_value());
+        EXPECT_EQ(watchedProgramsRunning(), 0);
+    }
+}
+
+TEST_F(KitWatchedProcess, ALauncherThatOnlyStartsProgramsStartsWatchedOnesTheSameWay) {
+    // A recorder that knows startProgram alone sees the opener's start and
+    // never runs anything.
+    RecordingLauncher recorder;
+    setProcessLauncher(&recorder);
+    bool reported = false;
+    EXPECT_TRUE(processLauncher().openDocument("/games/vk/help/help.htm", [&](const ProgramEnd&) { reported = true; }));
+    setProcessLauncher(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0], (std::vector<std::string>{"xdg-open", "/games/vk/help/help.htm"}));
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(watchedProgramsRunning(), 0);
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
+#include "platform/form_registry.h"
 #include "shell/main_menu.h"
 #include "shell/shell_host.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_app.h"
 #include "world/gamepath.h"
+#include "world/levels.h"
 #include "world/records.h"
 #include "world/savegame.h"
 
@@ -114,8 +116,12 @@ TEST_F(MenuLoadTest, ARealSaveIsAppliedAndTheMarketRebuilt) {
     EXPECT_EQ(zm[7].brand, 42);
     EXPECT_EQ(GameState.gameLoaded, 1);
     EXPECT_GT(RZ[0].IDX, 0);  // the market of city 7
-    // Without the world map in this build the menu stays.
-    EXPECT_TRUE(F_MENI()->isShown());
+    // The loaded game goes on on the world map, in Brand colours.
+    ASSERT_NE(forms().find("f_mapa"), nullptr);
+    EXPECT_TRUE(processUntil([] { return forms().find("f_mapa")->isActive(); }));
+    EXPECT_FALSE(F_MENI()->isShown());
+    EXPECT_EQ(mapClosed, 0);
+    EXPECT_EQ(GameState.mapMode, MapModeBrand);
 }
 
 TEST_F(MenuLoadTest, ADamagedFileShowsItsErrorAndChangesNothing) {
@@ -178,7 +184,8 @@ TEST_F(MenuLoadTest, AFileOutsideTheSaveFolderIsRefused) {
     clickWidget(F_MENI()->sbtLOAD());
     fs::remove(outside);
     ASSERT_EQ(watcher.boxes.size(), 1u);
-    EXPECT_NE(watcher.boxes[0].text.find("SAVE folder"), std::string::npos) << watcher.boxes[0].text;
+    EXPECT_NE(watcher.boxes[0].text.find("saved games are loaded from the game's SAVE folder"), std::string::npos)
+        << watcher.boxes[0].text;
     EXPECT_EQ(worldImage(), before);
     EXPECT_EQ(GameState.gameLoaded, 0);
 }

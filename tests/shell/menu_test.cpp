@@ -25,6 +25,7 @@
 #include "shell/quick_help.h"
 #include "shell/splash.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/fake_program.h"
 #include "tests/support/qt_app.h"
 #include "world/gamepath.h"
 #include "world/records.h"
@@ -71,7 +72,8 @@ int clicks(const RecordingPlayer& p) {
 }  // namespace
 
 TEST_F(MenuTest, EntryMakesTheScreensOfThisBuildInCreationOrderHidden) {
-    const std::vector<std::string> expected{"F_MENI", "F_UVOD", "F0_KARA", "F_PORraz", "F_QHELP", "f_splash"};
+    const std::vector<std::string> expected{"F_MENI",   "f_mapa",   "F_UVOD",  "F_COMBAT", "F_poruka",
+                                          "F0_KARA",  "F_PORraz", "F_QHELP", "f_splash"};
     EXPECT_EQ(forms().createdNames(), expected);
     for (const std::string& name : expected) {
         ASSERT_NE(forms().find(name), nullptr) << name;
@@ -168,8 +170,8 @@ TEST_F(MenuTest, CommandsWithoutTheirScreenAreDisabledAndSaySo) {
     }
     for (SpeedButton* b : {F_MENI()->sbtLOAD(), F_MENI()->sbtHelp(), F_MENI()->sbtABOUT(), F_MENI()->sbtEXIT()})
         EXPECT_TRUE(b->isEnabled()) << b->caption().toStdString();
-    // The load says that a loaded game stays on the menu for now.
-    EXPECT_TRUE(F_MENI()->sbtLOAD()->hint().contains("world map"));
+    // The world map is in this build: a loaded game goes there, nothing to explain.
+    EXPECT_FALSE(F_MENI()->sbtLOAD()->showHint());
 
     clickWidget(F_MENI()->sbtNEW());
     clickWidget(F_MENI()->sbtScore());
@@ -199,6 +201,61 @@ TEST_F(MenuTest, HelpWithoutAnOpenerSaysSoInOneBox) {
     EXPECT_NE(watcher.boxes[0].text.find("xdg-open"), std::string::npos) << watcher.boxes[0].text;
     EXPECT_NE(watcher.boxes[0].text.find("help.htm"), std::string::npos) << watcher.boxes[0].text;
     EXPECT_TRUE(F_MENI()->isActive());
+}
+
+// Help with the desktop's own launcher and a stand-in xdg-open first on PATH:
+// it writes what a real one writes when it finds no browser, waits until the
+// test lets it go, then exits with the case's status.
+TEST_F(MenuTest, HelpWatchesTheOpenerWithoutWaitingAndSaysSoWhenItFails) {
+    struct Case {
+        const char* name;
+        int exitStatus;
+        bool box;
+    };
+    showMenu();
+    for (const Case& c : {Case{"no browser", 3, true}, Case{"shown", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path bin = freshFolder("vk-shell-help-opener");
+        const fs::path go = bin / "go";
+        test_support::writeFakeProgram(
+            bin, "xdg-open",
+            "i=0; while [ $i -lt 17 ]; do echo \"OPENER-NOISE: no browser tried $i\" >&2; i=$((i+1)); done\n"
+            "echo 'OPENER-NOISE on standard output'\n"
+            "j=0; while [ ! -e '" + go.string() + "' ] && [ $j -lt 1000 ]; do sleep 0.01; j=$((j+1)); done\n"
+            "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+            "exit " + std::to_string(c.exitStatus));
+        test_support::ScopedPathFirst path(bin);
+        setProcessLauncher(nullptr);
+        watcher.boxes.clear();
+
+        test_support::TerminalCapture terminal(bin / "terminal.txt");
+        clickWidget(F_MENI()->sbtHelp());
+        // The click has returned while the opener still runs.
+        const bool watching = watchedProgramsRunning() == 1;
+        const bool menuActive = F_MENI()->isActive();
+        const std::size_t boxesMeanwhile = watcher.boxes.size();
+        std::ofstream(go) << "go";
+        const bool ended = processUntil([] { return watchedProgramsRunning() == 0; }, 20000);
+        const std::string shown = terminal.stop();
+        setProcessLauncher(&launcher);
+
+        EXPECT_TRUE(watching);
+        EXPECT_TRUE(menuActive);
+        EXPECT_EQ(boxesMeanwhile, 0u);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(shown.find("OPENER-NOISE"), std::string::npos) << shown.substr(0, 400);
+        EXPECT_TRUE(launcher.started.empty());
+        ASSERT_EQ(watcher.boxes.size(), c.box ? 1u : 0u);
+        if (c.box) {
+            const std::string& text = watcher.boxes[0].text;
+            EXPECT_NE(text.find("cannot be opened"), std::string::npos) << text;
+            EXPECT_NE(text.find(SHELL_HelpPageFile().string()), std::string::npos) << text;
+            EXPECT_NE(text.find("xdg-open: no method available for opening"), std::string::npos) << text;
+            EXPECT_EQ(text.find("OPENER-NOISE"), std::string::npos) << text;
+        }
+        EXPECT_TRUE(F_MENI()->isActive());
+        fs::remove_all(bin);
+    }
 }
 
 TEST_F(MenuTest, ExitWithoutADisplayChangeStartsNothingFreesAndEnds) {

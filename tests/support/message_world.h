@@ -7,6 +7,7 @@
 
 #include "world/records.h"
 #include "world/world_tables.h"
+#include "tests/support/test_world.h"
 
 namespace messageworld {
 
@@ -15,12 +16,8 @@ inline constexpr int DeputyItem = 60;
 inline constexpr int JetItem = 230;
 inline constexpr int OwnedStore = 7;
 
-inline void ClearWorld() {
-    for (auto& item : RO) item = BlankItem();
-    for (auto& o : MoPR) o = BlankOwnedObject();
-    for (auto& c : zm) c = Country{};
-    GameState = GameStateRecord{};
-}
+// The shared test-world reset under the name the message box tests call.
+inline void ClearWorld() { ResetTestWorld(); }
 
 inline void PutItem(int index, int tip, int podtip, const char* name) {
     RO[index] = BlankItem();
@@ -31,7 +28,7 @@ inline void PutItem(int index, int tip, int podtip, const char* name) {
 }
 
 inline void Build() {
-    ClearWorld();
+    ResetTestWorld();
     DATA_FillTypeCatalog();
     DATA_FillAreas(0);
     GameSettings.versionText = "1.03";

@@ -9,7 +9,6 @@
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +18,7 @@
 #include <QImage>
 
 #include "tests/tools/generated_root.h"
+#include "tests/tools/manifest.h"
 #include "platform/pictures.h"
 #include "tools/artgen/bmp_writer.h"
 #include "tools/artgen/jpeg_writer.h"
@@ -72,24 +72,8 @@ std::string lower(std::string s) {
     return s;
 }
 
-struct ManifestRow {
-    std::string path, format, width, height, frames, key, needed;
-};
-
-std::vector<ManifestRow> manifest() {
-    std::ifstream in(std::string(VK_SOURCE_DIR) + "/tools/artgen/assets-manifest.tsv");
-    std::vector<ManifestRow> rows;
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string cell;
-        while (std::getline(ss, cell, '\t')) f.push_back(cell);
-        if (f.size() == 7) rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
-    }
-    return rows;
-}
+using artgen_testing::ManifestRow;
+using artgen_testing::manifest;
 
 // The generated root of the build, read through the game's own resolver.
 class ArtgenRootTest : public ::testing::Test {

@@ -1,16 +1,14 @@
 // The screen pictures, labels, flight sprites and catalogue pictures of the
 // generated root: every file of those groups where the game looks for it,
 // its key colour where the game draws it transparent, calm places where
-// the screens write over it, portraits a player can tell apart and that
-// never show the card's see-through purple, and one flight sprite per
-// count of aircraft.
+// the screens (and the quick help's MORE HELP) write over it, portraits a
+// player can tell apart and that never show the card's see-through purple,
+// and one flight sprite per count of aircraft.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include <QImage>
 
 #include "tests/tools/generated_root.h"
+#include "tests/tools/manifest.h"
 #include "platform/pictures.h"
 #include "tools/artgen/portraits_art.h"
 #include "world/catalog.h"
@@ -39,24 +38,8 @@ QRgb rgb(QRgb c) { return c & 0xffffffu; }
 
 int luminance(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
 
-struct ManifestRow {
-    std::string path, format, width, height, frames, key, needed;
-};
-
-std::vector<ManifestRow> manifest() {
-    std::ifstream in(std::string(VK_SOURCE_DIR) + "/tools/artgen/assets-manifest.tsv");
-    std::vector<ManifestRow> rows;
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string cell;
-        while (std::getline(ss, cell, '\t')) f.push_back(cell);
-        if (f.size() == 7) rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
-    }
-    return rows;
-}
+using artgen_testing::ManifestRow;
+using artgen_testing::manifest;
 
 // The rows these groups draw: the screen pictures but the map views, and
 // the catalogue pictures.
@@ -141,9 +124,11 @@ TEST_F(ArtscreensTest, EveryPictureOfTheseGroupsIsWhereTheGameLooksAtItsSizeAndF
 }
 
 // Where a screen writes over a picture, the picture keeps that place light
-// (black text) or dark (yellow text) and calm; where an overlay must let the
+// (black text) or dark (yellow text) and calm; red text needs a calm ground
+// of no colour of its own, near black or near white (red on navy, teal or
+// bronze of its own lightness does not read); where an overlay must let the
 // page show, it is see-through.
-enum class Place { Light, Dark, SeeThrough };
+enum class Place { Light, Dark, UnderRed, SeeThrough };
 
 struct PlaceCase {
     const char* path;
@@ -162,7 +147,7 @@ TEST_P(ArtscreensPlaceTest, TextPlacesAreCalmAndOverlaysLetThePageShow) {
     ASSERT_GE(img.width(), c.x + c.w);
     ASSERT_GE(img.height(), c.y + c.h);
     long sum = 0;
-    int lo = 255, hi = 0, keys = 0;
+    int lo = 255, hi = 0, keys = 0, colour = 0;
     const QRgb key = rgb(img.pixel(0, img.height() - 1)) == Magenta ? Magenta : White;
     for (int y = c.y; y < c.y + c.h; ++y)
         for (int x = c.x; x < c.x + c.w; ++x) {
@@ -172,6 +157,8 @@ TEST_P(ArtscreensPlaceTest, TextPlacesAreCalmAndOverlaysLetThePageShow) {
             lo = std::min(lo, l);
             hi = std::max(hi, l);
             keys += rgb(p) == key;
+            const int chroma = std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+            colour = std::max(colour, chroma);
         }
     const double mean = static_cast<double>(sum) / (c.w * c.h);
     switch (c.want) {
@@ -183,9 +170,25 @@ TEST_P(ArtscreensPlaceTest, TextPlacesAreCalmAndOverlaysLetThePageShow) {
         EXPECT_LE(mean, 75) << c.why;
         EXPECT_LE(hi, 150) << c.why << ": a bright spot under yellow text";
         break;
+    case Place::UnderRed:
+        EXPECT_LE(colour, 48) << c.why << ": red text on a coloured ground";
+        EXPECT_TRUE((mean <= 60 && hi <= 100) || (mean >= 190 && lo >= 150))
+            << c.why << ": neither calm near-black nor calm near-white (mean " << mean << ", " << lo << ".." << hi
+            << ")";
+        break;
     case Place::SeeThrough: EXPECT_EQ(keys, c.w * c.h) << c.why; break;
     }
 }
+
+// The intro window centres its 790 x 440 pictures on an 800 x 595 area and
+// writes the red caption at (360, 448), a line of 13-pixel bold text up to
+// 240 pixels long: that place, with a margin, in picture coordinates.
+constexpr int IntroCaptionX = 360 - (800 - 790) / 2 - 8, IntroCaptionY = 448 - (595 - 440) / 2 - 3;
+constexpr int IntroCaptionW = 248, IntroCaptionH = 22;
+// The quick help shows its picture at (3, 3) and MORE HELP's red caption in
+// the button at (584, 2), 121 x 25: that place in picture coordinates, as far
+// as the picture reaches.
+constexpr int MoreHelpX = 584 - 3, MoreHelpY = 0, MoreHelpW = 700 - MoreHelpX, MoreHelpH = 2 + 25 - 3;
 
 INSTANTIATE_TEST_SUITE_P(
     Places, ArtscreensPlaceTest,
@@ -222,7 +225,25 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"\\SLI\\SCR\\ramComDep.BMP", 22, 31, 410, 90, Place::SeeThrough, "the deploy strip"},
         PlaceCase{"\\SLI\\SCR\\ramComDep.BMP", 0, 0, 800, 10, Place::SeeThrough, "the field above the band"},
         PlaceCase{"\\SLI\\SCR\\ramComDep.BMP", 483, 40, 317, 112, Place::SeeThrough,
-                  "clock, turn plate and unit info"}));
+                  "clock, turn plate and unit info"},
+        PlaceCase{"\\SLI\\SCR\\UVO\\UV1.JPG", IntroCaptionX, IntroCaptionY, IntroCaptionW, IntroCaptionH,
+                  Place::UnderRed, "the intro's red caption"},
+        PlaceCase{"\\SLI\\SCR\\UVO\\UV2.JPG", IntroCaptionX, IntroCaptionY, IntroCaptionW, IntroCaptionH,
+                  Place::UnderRed, "the intro's red caption"},
+        PlaceCase{"\\SLI\\SCR\\UVO\\UV3.JPG", IntroCaptionX, IntroCaptionY, IntroCaptionW, IntroCaptionH,
+                  Place::UnderRed, "the intro's red caption"},
+        PlaceCase{"\\SLI\\SCR\\UVO\\UV4.JPG", IntroCaptionX, IntroCaptionY, IntroCaptionW, IntroCaptionH,
+                  Place::UnderRed, "the intro's red caption"},
+        PlaceCase{"\\HELP\\QHELPmap.gif", MoreHelpX, MoreHelpY, MoreHelpW, MoreHelpH, Place::UnderRed,
+                  "MORE HELP in red"},
+        PlaceCase{"\\HELP\\QHELPcom.gif", MoreHelpX, MoreHelpY, MoreHelpW, MoreHelpH, Place::UnderRed,
+                  "MORE HELP in red"},
+        PlaceCase{"\\HELP\\QHELPbuy.gif", MoreHelpX, MoreHelpY, MoreHelpW, MoreHelpH, Place::UnderRed,
+                  "MORE HELP in red"},
+        PlaceCase{"\\HELP\\QHELPstats.gif", MoreHelpX, MoreHelpY, MoreHelpW, MoreHelpH, Place::UnderRed,
+                  "MORE HELP in red"},
+        PlaceCase{"\\HELP\\QHELPbase.gif", MoreHelpX, MoreHelpY, MoreHelpW, MoreHelpH, Place::UnderRed,
+                  "MORE HELP in red"}));
 
 // ---------------------------------------------------------------------------
 // The catalogue.

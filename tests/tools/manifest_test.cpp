@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,6 +21,7 @@
 #include <QImageReader>
 
 #include "tests/tools/generated_root.h"
+#include "tests/tools/manifest.h"
 #include "platform/pictures.h"
 #include "tools/artgen/data_files.h"
 #include "world/gamepath.h"
@@ -35,41 +35,7 @@ using artgen_testing::le16;
 using artgen_testing::le32;
 using artgen_testing::readFile;
 
-struct Row {
-    int line = 0;
-    std::string path, format, width, height, frames, key, needed;
-};
-
-std::vector<Row> manifestRows() {
-    std::ifstream in(std::string(VK_SOURCE_DIR) + "/tools/artgen/assets-manifest.tsv");
-    std::vector<Row> rows;
-    std::string line;
-    int n = 1;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        ++n;
-        if (line.empty()) continue;
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string cell;
-        while (std::getline(ss, cell, '\t')) f.push_back(cell);
-        Row r;
-        r.line = n;
-        if (f.size() == 7) {
-            r.path = f[0];
-            r.format = f[1];
-            r.width = f[2];
-            r.height = f[3];
-            r.frames = f[4];
-            r.key = f[5];
-            r.needed = f[6];
-        } else {
-            r.path = line;  // reported as malformed below
-        }
-        rows.push_back(r);
-    }
-    return rows;
-}
+using Row = artgen_testing::ManifestRow;
 
 QRgb rgb(QRgb c) { return c & 0xffffffu; }
 
@@ -211,7 +177,7 @@ std::vector<std::string> pictureProblems(const Row& row, const QImage& img) {
 
 std::vector<std::string> rowProblems(const Row& row) {
     std::vector<std::string> out;
-    if (row.format.empty()) return {"malformed manifest line"};
+    if (!row.wellFormed()) return {"malformed manifest line"};
     if (row.format == "DIR") {
         auto dir = gamepath::resolve(row.path);
         if (!dir || !fs::is_directory(*dir)) out.push_back("folder missing");
@@ -267,7 +233,7 @@ std::vector<std::string> rowProblems(const Row& row) {
 }  // namespace
 
 TEST_F(ManifestTest, EveryRowIsInTheRootAtItsSpellingAndDecodesWithItsGeometry) {
-    const std::vector<Row> rows = manifestRows();
+    const std::vector<Row> rows = artgen_testing::manifest();
     ASSERT_GE(rows.size(), 366u) << "the manifest lists 365 files and the SAVE folder";
     std::ostringstream report;
     int failing = 0;

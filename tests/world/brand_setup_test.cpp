@@ -11,16 +11,9 @@
 #include "world/records.h"
 #include "world/timesource.h"
 #include "world/world_tables.h"
+#include "tests/support/test_world.h"
 
 namespace {
-
-void ClearWorld() {
-    for (auto& r : RO) r = BlankItem();
-    for (auto& c : zm) c = Country{};
-    for (auto& r : RegionSets) r = RegionSet{};
-    for (auto& t : TypeCatalog) t = TypeRecord{};
-    GameState = GameStateRecord{};
-}
 
 void ClearBrands() {
     for (auto& c : zm) c.brand = 0;
@@ -45,14 +38,14 @@ std::array<int, 6> BandCounts() {
 class BrandSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearWorld();
+        ResetTestWorld();
         setTimeSource(&fake);
         DATA_FillAreas(0);
         DATA_FillRegionSets();
     }
     void TearDown() override {
         setTimeSource(nullptr);
-        ClearWorld();
+        ResetTestWorld();
     }
     FakeTimeSource fake{5150};
 };

@@ -6,26 +6,20 @@
 
 #include "world/owned.h"
 #include "world/records.h"
+#include "tests/support/test_world.h"
 
 namespace {
-
-void ClearWorld() {
-    for (auto& o : MoPR) o = BlankOwnedObject();
-    for (auto& c : zm) c = Country{};
-    for (auto& e : AchievementLog) e = AchievementEntry{};
-    GameState = GameStateRecord{};
-}
 
 // Six cities: 1..3 on continent 3, 4 on continent 7, 5 and 6 on continent 1.
 class BrandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearWorld();
+        ResetTestWorld();
         GameState.countryCount = 6;
         const std::uint8_t continents[] = {0, 3, 3, 3, 7, 1, 1};
         for (int c = 1; c <= 6; ++c) zm[c].continent = continents[c];
     }
-    void TearDown() override { ClearWorld(); }
+    void TearDown() override { ResetTestWorld(); }
 
     // An owned record of a type in a city with one strength word set.
     int Own(int type, int country, int kind, int strength) {
@@ -198,7 +192,7 @@ TEST_F(BrandTest, BrandCoverageTable) {
         {30, 40, 75}, {90, 40, 100}, {1, 8, 12}, {3, 8, 38}, {5, 8, 62}, {0, 40, 0}, {40, 40, 100},
     };
     for (const auto& c : cases) {
-        ClearWorld();
+        ResetTestWorld();
         SetUp();
         last_ = 0;
         Own(TipFactory, 6, 5, c.factory);
@@ -210,7 +204,7 @@ TEST_F(BrandTest, BrandCoverageTable) {
         EXPECT_EQ(coverage, c.coverage) << c.factory << " against " << c.shop;
     }
     // No shop at all.
-    ClearWorld();
+    ResetTestWorld();
     SetUp();
     last_ = 0;
     Own(TipFactory, 6, 5, 30);

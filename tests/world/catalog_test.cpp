@@ -8,16 +8,9 @@
 #include "world/records.h"
 #include "world/timesource.h"
 #include "world/world_tables.h"
+#include "tests/support/test_world.h"
 
 namespace {
-
-void ClearWorld() {
-    for (auto& r : RO) r = BlankItem();
-    for (auto& c : zm) c = Country{};
-    for (auto& r : RegionSets) r = RegionSet{};
-    for (auto& t : TypeCatalog) t = TypeRecord{};
-    GameState = GameStateRecord{};
-}
 
 // The world the catalogue is built on, then the three catalogue steps.
 void BuildCatalogue() {
@@ -32,12 +25,12 @@ void BuildCatalogue() {
 class CatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearWorld();
+        ResetTestWorld();
         setTimeSource(&fake);
     }
     void TearDown() override {
         setTimeSource(nullptr);
-        ClearWorld();
+        ResetTestWorld();
     }
     FakeTimeSource fake{31337};
 };

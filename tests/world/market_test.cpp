@@ -14,6 +14,7 @@
 #include "world/startup.h"
 #include "world/timesource.h"
 #include "world/uihost.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -41,18 +42,6 @@ constexpr std::uint8_t Home = 1;   // the player's city, continent 1
 constexpr std::uint8_t Other = 2;  // continent 1
 constexpr std::uint8_t Far = 3;    // continent 2
 
-void ClearWorld() {
-    for (auto& r : RO) r = BlankItem();
-    for (auto& r : RZ) r = BlankItem();
-    for (auto& r : RZT) r = BlankItem();
-    for (auto& o : MoPR) o = BlankOwnedObject();
-    for (auto& c : zm) c = Country{};
-    for (auto& t : TypeCatalog) t = TypeRecord{};
-    GameState = GameStateRecord{};
-    marketRow = 1;
-    marketFilter = MarketObjects;
-}
-
 CatalogItem& Item(std::uint16_t idx, int type, int subtype, int unique, int zem, std::int32_t price) {
     CatalogItem& it = RO[idx];
     it.IDX = idx;
@@ -66,7 +55,7 @@ CatalogItem& Item(std::uint16_t idx, int type, int subtype, int unique, int zem,
 }
 
 void BuildFixtureWorld() {
-    ClearWorld();
+    ResetTestWorld();
     GameState.countryCount = 3;
     zm[Home].continent = 1;
     zm[Other].continent = 1;
@@ -228,7 +217,7 @@ protected:
     void TearDown() override {
         setUiHost(nullptr);
         setTimeSource(nullptr);
-        ClearWorld();
+        ResetTestWorld();
     }
     // The market of the player's city with every category listed.
     void OpenMarket(std::uint16_t code = MarketAll) {
@@ -858,14 +847,14 @@ protected:
     void SetUp() override { setTimeSource(&fake); }
     void TearDown() override {
         setTimeSource(nullptr);
-        ClearWorld();
+        ResetTestWorld();
     }
     FakeTimeSource fake{31337};
 };
 
 TEST_F(MarketCatalogueTest, EveryCityOffersItsObjectsTheRolesAndThePeopleAtHomeThere) {
     MAP_InitGameData();
-    if (RO[0].IDX != 599) GTEST_SKIP() << "the built-in catalogue is not filled";
+    ASSERT_EQ(RO[0].IDX, 599) << "the built-in catalogue changed: what these tests count no longer describes it";
     const int cities = GameState.countryCount;
     ASSERT_EQ(cities, 40);
 

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         Build();
     }
-    void TearDown() override { ClearWorld(); }
+    void TearDown() override { ResetTestWorld(); }
 
     // Every city of a continent at the branded level.
     static void BrandContinent(int continent) {

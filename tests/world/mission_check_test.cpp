@@ -22,7 +22,7 @@ protected:
         setTimeSource(&fake);
         DATA_InitStatusWords();
         MAP_InitGameData();
-        if (RO[0].IDX != 599) GTEST_SKIP() << "the item catalogue is not built yet";
+        ASSERT_EQ(RO[0].IDX, 599) << "the built-in catalogue changed: what these tests count no longer describes it";
         for (int c = 1; c <= 40; ++c) zm[c].brand = 0;
         jet = 0;
         for (int i = 1; i <= RO[0].IDX && jet == 0; ++i)

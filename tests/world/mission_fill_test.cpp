@@ -36,7 +36,7 @@ protected:
         setUiHost(&host);
         DATA_InitStatusWords();
         MAP_InitGameData();
-        if (RO[0].IDX != 599) GTEST_SKIP() << "the item catalogue is not built yet";
+        ASSERT_EQ(RO[0].IDX, 599) << "the built-in catalogue changed: what these tests count no longer describes it";
     }
     void TearDown() override {
         setTimeSource(nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "world/records.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ constexpr std::uint16_t Agency = 17;
 constexpr std::uint16_t Van = 18;       // transport subtype 1: not a jet
 constexpr std::uint16_t Tech = 19;      // type 9
 
-void ClearWorld() {
-    for (auto& r : RO) r = BlankItem();
-    for (auto& o : MoPR) o = BlankOwnedObject();
-    for (auto& c : zm) c = Country{};
-    for (auto& t : TypeCatalog) t = TypeRecord{};
-    GameState = GameStateRecord{};
-}
-
 CatalogItem& Item(std::uint16_t idx, int type, int subtype, int unique, int stt) {
     CatalogItem& it = RO[idx];
     it.IDX = idx;
@@ -40,7 +33,7 @@ CatalogItem& Item(std::uint16_t idx, int type, int subtype, int unique, int stt)
 class OwnedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearWorld();
+        ResetTestWorld();
         GameState.countryCount = 40;
         CatalogItem& c = Item(Character, 1, 1, UniqueIndividual, SttFree);
         for (int k = 1; k <= 6; ++k) c.strength[k] = static_cast<std::int16_t>(10 * k + 1);  // 11, 21, .. 61
@@ -65,7 +58,7 @@ protected:
         Item(Tech, 9, 1, UniqueRole, SttFree);
         TypeCatalog[2].sub[2].continentWide = 1;
     }
-    void TearDown() override { ClearWorld(); }
+    void TearDown() override { ResetTestWorld(); }
 
     static void FillAllRecords() {
         for (int i = 1; i <= MaxOwnedObjects; ++i) {

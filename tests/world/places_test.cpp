@@ -11,28 +11,21 @@
 #include "world/timesource.h"
 #include "world/uihost.h"
 #include "world/world_tables.h"
+#include "tests/support/test_world.h"
 
 namespace {
-
-void ClearWorld() {
-    for (auto& r : RO) r = BlankItem();
-    for (auto& o : MoPR) o = BlankOwnedObject();
-    for (auto& c : zm) c = Country{};
-    for (auto& r : RegionSets) r = RegionSet{};
-    GameState = GameStateRecord{};
-}
 
 class PlaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearWorld();
+        ResetTestWorld();
         setTimeSource(&fake);
     }
     void TearDown() override {
         setTimeSource(nullptr);
         setUiHost(nullptr);
         GameSettings.releaseBuild = savedRelease_;
-        ClearWorld();
+        ResetTestWorld();
     }
     // A catalogue item at a home city.
     static void Item(int idx, int type, int subtype, int zem, int stt = SttFree, int unique = UniqueRole) {

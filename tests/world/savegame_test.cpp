@@ -475,7 +475,7 @@ TEST(SaveBuiltInWorldTest, BuiltInWorldSavesTo984Records) {
     const std::string savedRoot = rootPath;
     MAP_InitGameData();
     rootPath = savedRoot;
-    if (RO[0].IDX != 599) GTEST_SKIP() << "the built-in catalogue is not filled yet";
+    ASSERT_EQ(RO[0].IDX, 599) << "the built-in catalogue changed: the counts below no longer describe it";
     GameState.currentCountry = 6;  // a game in progress stands in a city
     EXPECT_EQ(MENI_SaveRecordCount(), 984u);
     const Bytes image = MENI_BuildSaveImage();
@@ -753,15 +753,124 @@ TEST_F(SaveTest, SaveThatFailsWhileWritingKeepsTheOldFile) {
     EXPECT_EQ(namesIn(saveDir), std::set<std::string>{"game.sav"}) << "no temporary file is left behind";
 }
 
+// Folder permissions do not stop the super-user, as CI runs: the folder is
+// made unwritable in ways that hold for every user.
 TEST_F(SaveTest, SaveIntoAFolderThatCannotBeWrittenFails) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes into any folder";
-    writeBytes(saveDir / "game.sav", Bytes{9, 9});
-    fs::permissions(saveDir, fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* name;
+        fs::path target;
+        rlim_t sizeLimit;  // RLIM_INFINITY: the limit is left as it is
+    };
+    const Case cases[] = {
+        {"the folder is a file", saveDir / "game.sav" / "inner.sav", RLIM_INFINITY},
+        {"no file may hold a byte", saveDir / "game.sav", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(saveDir);
+        fs::create_directory(saveDir);
+        writeBytes(saveDir / "game.sav", Bytes{9, 9});
+
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limit = saved;
+        if (c.sizeLimit != RLIM_INFINITY) limit.rlim_cur = c.sizeLimit;
+        auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        std::string error;
+        const bool ok = MENI_WriteSaveFile(c.target, error);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(ok);
+        EXPECT_NE(error.find("Cannot save the game"), std::string::npos) << error;
+        EXPECT_EQ(readBytes(saveDir / "game.sav"), (Bytes{9, 9}));
+        EXPECT_EQ(namesIn(saveDir), std::set<std::string>{"game.sav"}) << "no temporary file is left behind";
+    }
+}
+
+// --- saves the loader would refuse -------------------------------------------
+
+struct Unloadable {
+    const char* name;
+    std::function<void()> apply;
+};
+
+// A game in a state the loader refuses, each by a different check.
+std::vector<Unloadable> unloadables() {
+    return {
+        {"the jet in no city (before a city is set)", [] { GameState.currentCountry = 0; }},
+        {"the jet beyond the cities", [] { GameState.currentCountry = savefixture::Cities + 1; }},
+        {"a map view that is no continent", [] { GameState.mapView = 8; }},
+        {"a mission number above the table", [] { GameState.missionIndex = MaxMissions + 1; }},
+        {"a city of economy 0", [] { zm[5].economy = 0; }},
+        {"an owned object beyond the catalogue", [] { MoPR[4].IDX = savefixture::CatalogItems + 1; }},
+        {"a group in a place the world lacks", [] { CompetitorGroups[2].location = 230; }},
+        {"more cities than the records hold", [] { GameState.countryCount = CountryLast + 1; }},
+    };
+}
+
+TEST_F(SaveTest, AGameTheLoaderWouldRefuseIsNotWrittenAndTheOldSaveStays) {
+    savefixture::playGame();
+    const Bytes old = MENI_BuildSaveImage();
+    for (const Unloadable& u : unloadables()) {
+        SCOPED_TRACE(u.name);
+        fs::remove_all(saveDir);
+        fs::create_directory(saveDir);
+        writeBytes(saveDir / "game.sav", old);
+        savefixture::buildWorld();
+        savefixture::playGame();
+        u.apply();
+
+        // The writer's reason is the loader's own.
+        const Bytes image = MENI_BuildSaveImage();
+        std::string loaderWhy;
+        const std::uint64_t before = worldDigest();
+        EXPECT_FALSE(MENI_CheckSaveImage(image, loaderWhy));
+        EXPECT_EQ(worldDigest(), before) << "checking an image changes nothing";
+        ASSERT_FALSE(loaderWhy.empty());
+
+        std::string error;
+        EXPECT_FALSE(MENI_WriteSaveFile(saveDir / "game.sav", error));
+        EXPECT_NE(error.find("\"game.sav\""), std::string::npos) << error;
+        EXPECT_NE(error.find("could never be loaded again"), std::string::npos) << error;
+        EXPECT_NE(error.find(loaderWhy), std::string::npos) << error << " / " << loaderWhy;
+
+        // The save command reports it through the file-error message.
+        host.errors.clear();
+        host.answer = "Game";
+        EXPECT_FALSE(MENI_SaveGame());
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_EQ(host.errors[0], error);
+
+        EXPECT_TRUE(readBytes(saveDir / "game.sav") == old) << firstDifference(readBytes(saveDir / "game.sav"), old);
+        EXPECT_EQ(namesIn(saveDir), std::set<std::string>{"game.sav"}) << "no temporary file is left behind";
+    }
+    // Nothing else in the way: the same game with the jet back in a city saves.
+    savefixture::buildWorld();
+    savefixture::playGame();
+    GameState.currentCountry = 1;
     std::string error;
-    EXPECT_FALSE(MENI_WriteSaveFile(saveDir / "game.sav", error));
-    EXPECT_FALSE(error.empty());
-    fs::permissions(saveDir, fs::perms::owner_all);
-    EXPECT_EQ(readBytes(saveDir / "game.sav"), (Bytes{9, 9}));
+    EXPECT_TRUE(MENI_WriteSaveFile(saveDir / "game.sav", error)) << error;
+    EXPECT_EQ(readBytes(saveDir / "game.sav"), MENI_BuildSaveImage());
+}
+
+TEST_F(SaveTest, CheckingAnImageAgreesWithLoadingItAndTouchesNothing) {
+    const Bytes good = playedImage();
+    std::string error;
+    const std::uint64_t before = worldDigest();
+    EXPECT_TRUE(MENI_CheckSaveImage(good, error)) << error;
+    EXPECT_EQ(worldDigest(), before);
+    for (const Damage& d : damages()) {
+        SCOPED_TRACE(d.name);
+        Bytes b = good;
+        d.apply(b);
+        std::string checked, loaded;
+        EXPECT_FALSE(MENI_CheckSaveImage(b, checked));
+        EXPECT_EQ(worldDigest(), before);
+        EXPECT_FALSE(MENI_ApplySaveImage(b, loaded));
+        EXPECT_EQ(checked, loaded);
+    }
 }
 
 // --- the commands ----------------------------------------------------------
@@ -840,7 +949,8 @@ TEST_F(SaveTest, LoadCommandReadsTheChosenFileByItsExactName) {
 
     host.answer = "GAME";  // nothing is appended
     EXPECT_FALSE(MENI_LoadGame());
-    EXPECT_EQ(host.errors.size(), 1u);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0], "Cannot load the saved game \"GAME\": there is no such file in the game's SAVE folder.");
     EXPECT_EQ(GameState.cash, 0);
 
     host.errors.clear();
@@ -867,9 +977,18 @@ TEST_F(SaveTest, LoadCommandCancelledOrRefusedChangesNothing) {
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("cities"), std::string::npos) << host.errors[0];
 
-    host.answer = "..\\..\\secret.sav";
-    EXPECT_FALSE(MENI_LoadGame());
-    EXPECT_EQ(host.errors.size(), 2u);
+    // A file picked outside the SAVE folder, as the dialog returns it.
+    for (const char* chosen : {"..\\..\\secret.sav", "../../tmp/secret.sav", "..", "sub/../secret.sav"}) {
+        SCOPED_TRACE(chosen);
+        host.errors.clear();
+        host.answer = chosen;
+        EXPECT_FALSE(MENI_LoadGame());
+        ASSERT_EQ(host.errors.size(), 1u);
+        const std::string& text = host.errors[0];
+        EXPECT_NE(text.find("saved games are loaded from the game's SAVE folder only"), std::string::npos) << text;
+        EXPECT_NE(text.find(fs::path(host.folderSeen).string()), std::string::npos) << "names the folder: " << text;
+        EXPECT_EQ(text.find("no such file"), std::string::npos) << text;
+    }
     EXPECT_EQ(worldDigest(), before);
 }
 

@@ -625,14 +625,21 @@ QPointF onMini(double sx, double sy) { return {MiniX + sx * MiniScale, MiniY + s
 
 QImage drawPage(const PageText& page, const std::function<void(Sketch&)>& screen) {
     Sketch s(QuickHelpWidth, QuickHelpHeight, Paper);
-    // Title band (the "MORE HELP" button sits on its right end).
+    // Title band. The window's "MORE HELP" button, a red caption with no
+    // face of its own, stands on the band's right end: a paper tab there
+    // keeps the red on a calm light ground rather than on the navy.
     s.fillRect(0, 0, QuickHelpWidth, 36, Navy);
+    s.outline(roundedRect(QuickHelpTabLeft, -10, QuickHelpWidth - QuickHelpTabLeft + 10, 47, 8), Paper, Gold, 1.5);
     s.fillRect(0, 36, QuickHelpWidth, 3, Gold);
+    if (16 + textWidth(page.title, 20, true) > QuickHelpTabLeft - 12)
+        throw std::logic_error("quick help: the title \"" + page.title.toStdString() +
+                               "\" runs into the MORE HELP tab");
     text(s, 16, 7, page.title, 20, true, Gold);
     text(s, 16, 43, page.lead, 12, false, InkSoft);
     // The screen in miniature, with a soft shadow.
     const double w = 800 * MiniScale, h = 600 * MiniScale;
-    for (int k = 4; k >= 1; --k) s.fill(roundedRect(MiniX + k, MiniY + k, w, h, 3), mix(InkSoft, Paper, k > 2 ? 0.75 : 0.5));
+    for (int k = 4; k >= 1; --k)
+        s.fill(roundedRect(MiniX + k, MiniY + k, w, h, 3), mix(InkSoft, Paper, k > 2 ? 0.75 : 0.5));
     {
         QPainter& p = s.painter();
         p.save();

@@ -20,6 +20,9 @@ constexpr int QuickHelpHeight = 525;
 constexpr int QuickHelpVisibleHeight = 489;
 constexpr int QuickHelpButtonLeft = 575;  // keep x >= this, y < QuickHelpButtonBottom empty
 constexpr int QuickHelpButtonBottom = 28;
+// The light tab of the title band that the button's red caption stands on
+// starts here; its inside covers the empty corner above.
+constexpr int QuickHelpTabLeft = 566;
 
 // The quick-help pages by the number the screens open them with.
 constexpr int QuickHelpPages = 5;

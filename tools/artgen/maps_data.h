@@ -4,14 +4,22 @@
 // the continent names on the world view.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
+
+#include "world/world_map.h"
 
 namespace artgen::mapdata {
 
 struct Point {
     int x, y;
 };
+
+// The three tables below are the map screen's own (world/world_map.h), read
+// here in the generator's shapes, so that the pictures and the screen can
+// never disagree about where a point lies.
 
 // Extra fill points: the map fills each of them after the city's own point,
 // with the same colour (islands and other detached pieces of a region).
@@ -21,19 +29,14 @@ struct ExtraSeed {
     Point at;
 };
 
-inline constexpr ExtraSeed ExtraSeeds[] = {
-    {2, true, {297, 222}},  {2, false, {278, 444}},                           // Corsica
-    {4, true, {297, 226}},  {4, false, {353, 521}}, {4, false, {279, 481}},   // Sardinia, Sicily
-    {5, false, {500, 18}},                                                    // the far north
-    {6, true, {251, 177}},  {6, false, {40, 240}},                            // Ireland
-    {13, true, {120, 292}}, {13, true, {140, 290}}, {13, true, {122, 270}},   // the islands
-    {13, false, {456, 434}}, {13, false, {511, 431}}, {13, false, {462, 337}},
-    {24, true, {482, 318}}, {24, false, {86, 326}},                           // Ceylon
-    {26, true, {524, 328}}, {26, true, {548, 360}},                           // the archipelago
-    {26, false, {277, 380}}, {26, false, {291, 447}},
-    {29, true, {566, 277}}, {29, false, {452, 182}},                          // Formosa
-    {34, true, {390, 384}}, {34, false, {500, 440}},                          // Madagascar
-};
+inline constexpr auto ExtraSeeds = [] {
+    std::array<ExtraSeed, std::size(ExtraFillPoints)> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const ExtraFillPoint& e = ExtraFillPoints[i];
+        out[i] = {e.city, e.world, {e.x, e.y}};
+    }
+    return out;
+}();
 
 // Edge arrows of the continent views: the arrow's centre (its 20 x 20 frame
 // is drawn at x - 10, y - 10), the frame of the arrow sheet (1 left, 2 up,
@@ -46,17 +49,14 @@ struct EdgeArrow {
     std::uint8_t target;
 };
 
-inline constexpr EdgeArrow EdgeArrows[] = {
-    {1, {12, 353}, 1, 2},  {1, {586, 419}, 3, 4}, {1, {229, 527}, 4, 6}, {1, {586, 33}, 3, 7},
-    {2, {586, 200}, 3, 1}, {2, {183, 529}, 4, 3}, {2, {12, 372}, 1, 5},  {2, {586, 500}, 3, 6},
-    {3, {12, 273}, 1, 5},  {3, {427, 12}, 2, 2},  {3, {586, 88}, 3, 1},  {3, {586, 392}, 3, 6},
-    {4, {12, 45}, 1, 1},   {4, {586, 511}, 3, 5}, {4, {12, 517}, 1, 6},  {4, {300, 12}, 2, 7},
-    {5, {12, 407}, 1, 6},  {5, {12, 52}, 1, 4},   {5, {586, 385}, 3, 3}, {5, {586, 220}, 3, 2},
-    {5, {300, 12}, 2, 7},
-    {6, {586, 20}, 3, 4},  {6, {326, 12}, 2, 1},  {6, {12, 350}, 1, 3},  {6, {12, 64}, 1, 2},
-    {6, {586, 515}, 3, 5},
-    {7, {12, 60}, 1, 1},   {7, {440, 526}, 4, 5}, {7, {80, 526}, 4, 4},  {7, {586, 116}, 3, 2},
-};
+inline constexpr auto EdgeArrows = [] {
+    std::array<EdgeArrow, std::size(ContinentArrowTable)> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const ContinentArrowEntry& a = ContinentArrowTable[i];
+        out[i] = {a.continent, {a.x, a.y}, a.image, a.target};
+    }
+    return out;
+}();
 
 // The click areas over the continent names of the world view (left, top,
 // width, height).
@@ -65,10 +65,14 @@ struct ContinentLabel {
     int left, top, width, height;
 };
 
-inline constexpr ContinentLabel ContinentLabels[] = {
-    {1, 233, 130, 47, 17}, {2, 128, 233, 46, 23}, {3, 79, 396, 49, 20}, {4, 411, 303, 38, 20},
-    {5, 500, 365, 33, 15}, {6, 257, 340, 36, 15}, {7, 442, 42, 49, 20},
-};
+inline constexpr auto ContinentLabels = [] {
+    std::array<ContinentLabel, std::size(ContinentLabelTable)> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const ContinentLabelEntry& l = ContinentLabelTable[i];
+        out[i] = {l.continent, l.left, l.top, l.width, l.height};
+    }
+    return out;
+}();
 
 // ---------------------------------------------------------------------------
 // The land of each view, drawn by hand as coarse outlines that the generator

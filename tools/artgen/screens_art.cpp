@@ -923,8 +923,27 @@ QImage drawCombatInfoPanel() {
 
 namespace {
 
+// The intro window centres its 790 x 440 picture on an 800 x 595 area and
+// writes the page's caption in red at (360, 448), over the picture, whatever
+// it shows there. Every page therefore carries a dark plate under that place:
+// red letters read on near-black, not on coins, water or a lit desk. The
+// plate leaves room for a caption of about 240 pixels.
+constexpr int IntroWidth = 790, IntroHeight = 440;
+constexpr double IntroLeft = (800 - IntroWidth) / 2, IntroTop = (595 - IntroHeight) / 2;
+constexpr double CaptionLeft = 360 - IntroLeft, CaptionTop = 448 - IntroTop;
+
+QImage withCaptionPlate(QImage scene) {
+    const QPainterPath plate = roundedRect(CaptionLeft - 16, CaptionTop - 8, 268, 34, 7);
+    kit::shadow(scene, plate, {2, 3}, 5, Night, 0.6);
+    return kit::over(scene, [&](Sketch& s) {
+        s.outline(plate, mix(Night, Ink, 0.5), GoldDeep, 1.6);
+        s.painter().strokePath(roundedRect(CaptionLeft - 13, CaptionTop - 5, 262, 28, 5),
+                               QPen(QColor::fromRgb(mix(GoldDeep, Night, 0.55)), 0.8));
+    });
+}
+
 QImage introCareer() {
-    const int W = 790, H = 440;
+    const int W = IntroWidth, H = IntroHeight;
     QImage img = kit::linear(W, H, {0, 0}, {0, 440}, {{0.0, mix(Umber, Night, 0.4)}, {1.0, mix(Umber, Bronze, 0.35)}});
     kit::glow(img, {250, 200}, 260, 200, Lamp, 0.3);  // the desk lamp's light
     const QPainterPath window = roundedRect(470, 40, 260, 250, 6);
@@ -968,11 +987,11 @@ QImage introCareer() {
         s.line({236, 66}, {236, 56}, GoldDeep, 2.4);
         s.fill(star(292, 70, 18, 8, 5), Gold);
     });
-    return finish(out, 0x75763101ull);
+    return finish(withCaptionPlate(out), 0x75763101ull);
 }
 
 QImage introMoney() {
-    const int W = 790, H = 440;
+    const int W = IntroWidth, H = IntroHeight;
     QImage img = kit::linear(W, H, {0, 0}, {790, 440}, {{0.0, TealDeep}, {1.0, Night}});
     kit::glow(img, {400, 250}, 340, 200, Gold, 0.25);
     QImage out = kit::over(img, [&](Sketch& s) {
@@ -992,11 +1011,11 @@ QImage introMoney() {
         };
         stack(180, 6);
         stack(260, 10);
-        stack(560, 8);
-        // Banknotes fanned in the middle.
+        stack(664, 8);
+        // Banknotes fanned in the middle, above the caption's plate.
         for (int i = 0; i < 5; ++i) {
             QTransform t;
-            t.translate(410, 400);
+            t.translate(440, 352);
             t.rotate(-40.0 + i * 20.0);
             s.outline(t.map(roundedRect(-40, -190, 80, 150, 6)), mix(Money, Paper, 0.25), MoneyDeep, 2);
             s.outline(t.map(ellipse(0, -115, 22, 28)), MoneyPale, MoneyDeep, 1.5);
@@ -1006,11 +1025,11 @@ QImage introMoney() {
              {std::tuple{120.0, 80.0, 10.0}, {680.0, 200.0, 8.0}, {330.0, 110.0, 7.0}, {520.0, 60.0, 9.0}})
             sparkle(s, x, y, r, Lamp);
     });
-    return finish(out, 0x75763202ull);
+    return finish(withCaptionPlate(out), 0x75763202ull);
 }
 
 QImage introTravel() {
-    const int W = 790, H = 440;
+    const int W = IntroWidth, H = IntroHeight;
     QImage img =
         kit::linear(W, H, {0, 0}, {0, 440}, {{0.0, Night}, {0.7, NightBlue}, {1.0, mix(NightBlue, Dusk, 0.4)}});
     for (int i = 0; i < 70; ++i) kit::glow(img, {unit(91, i) * W, unit(92, i) * H * 0.8}, 2.2, 2.2, Paper, 0.7);
@@ -1045,11 +1064,11 @@ QImage introTravel() {
         s.outline(circle(650, 200, 8), Coral, Ink, 1.4);
     });
     kit::glow(out, {320, 220}, 150, 120, Paper, 0.16);  // the globe's shine
-    return finish(out, 0x75763303ull);
+    return finish(withCaptionPlate(out), 0x75763303ull);
 }
 
 QImage introPlaces() {
-    const int W = 790, H = 440;
+    const int W = IntroWidth, H = IntroHeight;
     QImage img = kit::linear(W, H, {0, 0}, {0, 320}, {{0.0, mix(NightBlue, Plum, 0.25)}, {0.6, Dusk}, {1.0, Lamp}});
     kit::glow(img, {395, 330}, 200, 120, Lamp, 0.7);
     QImage out = kit::over(img, [&](Sketch& s) {
@@ -1076,7 +1095,7 @@ QImage introPlaces() {
             s.fill(roundedRect(395 - w / 2, y, w, 3, 1.5), mix(Lamp, Dusk, 0.3));
         }
     });
-    return finish(out, 0x75763404ull);
+    return finish(withCaptionPlate(out), 0x75763404ull);
 }
 
 }  // namespace
