@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "bench/fill_world_loop.h"
 #include "world/mission_fill.h"
 #include "world/missions.h"
 #include "world/records.h"
@@ -31,17 +32,7 @@ BENCHMARK(BM_FillMissionTable)->Unit(benchmark::kMicrosecond);
 void BM_FillWorldFromMission(benchmark::State& state) {
     FakeTimeSource clock(1000);
     setTimeSource(&clock);
-    DATA_InitStatusWords();
-    MAP_InitGameData();
-    std::uint8_t m = 1;
-    for (auto _ : state) {
-        SC_PUNIizMSCENuG(m);
-        benchmark::DoNotOptimize(GameState.initialCapital);
-        state.PauseTiming();
-        MAP_ResetForNewGame();
-        m = static_cast<std::uint8_t>(m % MissionCount + 1);
-        state.ResumeTiming();
-    }
+    FillWorldFromEveryMission(state);
     setTimeSource(nullptr);
 }
 BENCHMARK(BM_FillWorldFromMission)->Unit(benchmark::kMicrosecond);

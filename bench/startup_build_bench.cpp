@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "bench/fill_world_loop.h"
 #include "world/brand_setup.h"
 #include "world/mission_fill.h"
 #include "world/missions.h"
@@ -152,17 +153,7 @@ BENCHMARK(BM_BrandSetUpRealClock)
 void BM_FillWorldFromMissionRealClock(benchmark::State& state) {
     RealClockSkippingWaits clock;
     setTimeSource(&clock);
-    DATA_InitStatusWords();
-    MAP_InitGameData();
-    std::uint8_t m = 1;
-    for (auto _ : state) {
-        SC_PUNIizMSCENuG(m);
-        benchmark::DoNotOptimize(GameState.initialCapital);
-        state.PauseTiming();
-        MAP_ResetForNewGame();
-        m = static_cast<std::uint8_t>(m % MissionCount + 1);
-        state.ResumeTiming();
-    }
+    FillWorldFromEveryMission(state);
     setTimeSource(nullptr);
 }
 // The untimed reset costs far more than the fill: a fixed count keeps the

@@ -77,7 +77,8 @@ public:
     // in its hint what is missing.
     void updateCommands();
 
-    // Runs once, after the menu's first paint (start-up measurements).
+    // Runs once, after the menu's first paint: the sound module warms up
+    // then, and start-up measurements report there.
     std::function<void()> afterFirstPaint;
 
 protected:

@@ -89,7 +89,7 @@ protected:
         setSoundPlayer(nullptr);
         setRuntimeErrorSink({});
         forgetReportedRuntimeErrors();
-        ClearWorld();
+        ResetTestWorld();
         rootPath = savedRoot_;
         gamepath::clearCache();
         pictures::clearCache();

@@ -16,9 +16,6 @@ inline constexpr int DeputyItem = 60;
 inline constexpr int JetItem = 230;
 inline constexpr int OwnedStore = 7;
 
-// The shared test-world reset under the name the message box tests call.
-inline void ClearWorld() { ResetTestWorld(); }
-
 inline void PutItem(int index, int tip, int podtip, const char* name) {
     RO[index] = BlankItem();
     RO[index].IDX = static_cast<std::uint16_t>(index);
