@@ -20,67 +20,11 @@
 #include "combat/session.h"
 #include "combat/triggers.h"
 
+#include "bench/group_days_world.h"
+
 namespace {
 
-constexpr int Days = 1000;
-constexpr std::uint8_t Home = 6;
-constexpr std::uint8_t ObjectCities[] = {1, 2, 4, 9, 16, 28};
-
-std::uint16_t ObjectItem(std::uint8_t city, std::uint8_t type) {
-    for (int i = CatalogFirstObject; i <= RO[0].IDX; ++i)
-        if (RO[i].TIP == type && RO[i].PODTIP == 1 && RO[i].zem == city) return static_cast<std::uint16_t>(i);
-    return 0;
-}
-
-// Objects lost in combat come back, brands pressed to nothing recover and a
-// lost game goes on, so that every day has the same kind of work.
-void KeepTheWorldGoing() {
-    GameState.gameResult = 0;
-    GameState.leaveCityCode = 0;
-    GameState.canActInCity = 1;
-    for (std::uint8_t c = 1; c <= GameState.countryCount; ++c)
-        if (zm[c].brand < 10) zm[c].brand = 45;
-    int k = 0;
-    for (std::uint8_t city : ObjectCities) {
-        const std::uint8_t type = static_cast<std::uint8_t>(TipBrandObject + k++ % 3);
-        if (!FF_CountryHasBases(city)) ff_FORMIRAJ_BAZU(city, ObjectItem(city, type));
-    }
-    for (int kind = 1; kind <= StrengthKinds; ++kind) MoPR[0].strength[kind] = 12;
-}
-
-void SetUpWorld(FakeTimeSource& clock) {
-    setTimeSource(&clock);
-    DATA_InitStatusWords();
-    MAP_InitGameData();
-    INIC_ClearGroups();
-    FF_POPUNI_NOVI_MoPR(1, 100, 0);
-    GameState.currentCountry = Home;
-    const std::uint8_t kinds[] = {2, 4, 5, 4, 5, 2};
-    for (int g = 1; g <= 6; ++g) {
-        CompetitorGroup& grp = CompetitorGroups[g];
-        grp.kind = kinds[g - 1];
-        grp.leader = static_cast<std::uint16_t>(165 + g);
-        grp.location = PlaceNotPlaced;
-        grp.holdsGround = static_cast<std::uint8_t>(g % 2);
-        grp.regional = static_cast<std::uint8_t>(g == 3);
-        grp.units[1] = GroupUnitSlot{2, grp.kind, 1, 0, {0, 170, 171, 0}};
-        grp.units[2] = GroupUnitSlot{1, grp.kind, 2, 0, {0, 192, 0, 0}};
-    }
-    KeepTheWorldGoing();
-}
-
-class HeadlessCombat : public UiHost {
-public:
-    void showCombat() override {
-        CombatSession session;
-        session.begin();
-        session.finishDeploy();
-        for (int press = 0; press < 20 && !session.finished(); ++press) session.fight();
-        session.close();
-        ++combats;
-    }
-    std::int64_t combats = 0;
-};
+using namespace groupdays;
 
 void BM_GroupDaysWithCombats(benchmark::State& state) {
     FakeTimeSource clock(4000);

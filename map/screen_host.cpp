@@ -6,8 +6,15 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "map/daily_report.h"
+#include "map/developer_screens.h"
 #include "map/effects_play.h"
+#include "map/flight.h"
+#include "map/market_screen.h"
 #include "map/message_box.h"
+#include "map/rules/travel.h"
+#include "map/side_panel.h"
+#include "map/status_panel.h"
 #include "map/world_map.h"
 #include "map/world_map_commands.h"
 #include "platform/canvas.h"
@@ -69,9 +76,71 @@ void ScreenHost::updateCityButtons() {
     if (Tf_mapa* map = f_mapa()) map->MAP_UpdateCityButtons();
 }
 
+void ScreenHost::addGroupNews(const std::string& line) {
+    if (auto* news = dynamic_cast<TF_NEWS*>(forms().find(NewsScreenName))) news->addNewsLine(line);
+}
+
+void ScreenHost::addServiceListLine(const std::string& line) {
+    if (auto* servis = dynamic_cast<TF2_SERVIS*>(forms().find(ServiceScreenName))) servis->addServiceLine(line);
+}
+
+void ScreenHost::marketChanged() {
+    if (TF_BUY* market = F_BUY()) market->MarketChanged();
+}
+
 void ScreenHost::endGame() { MAP_EndGame(); }
 
 void ScreenHost::showCombat() {
     if (CombatRecord.combatKind == 0) return;
     if (Form* combat = forms().find("F_COMBAT")) combat->showModal();
 }
+
+namespace {
+
+// The page of the game that is up: the map, else the market.
+Form* pageUp() {
+    if (Form* map = forms().find(WorldMapName); map && map->isShown()) return map;
+    if (Form* market = forms().find(MarketScreenName); market && market->isShown()) return market;
+    return nullptr;
+}
+
+}  // namespace
+
+void ScreenHost::showFlight() {
+    Tf_mapa* map = f_mapa();
+    mapClicksEnabled = 0;
+    if (map) map->setTripRunning(true);
+    if (TF_LET* flight = F_LET()) {
+        flight->Tag = FlightTagNormalLeg4;
+        // The flight drops the input queued during it before it closes.
+        flight->showModal();
+    }
+    if (map) map->setTripRunning(false);
+    redrawClock();
+    mapClicksEnabled = 1;
+}
+
+void ScreenHost::showDailyReport(std::uint8_t days) {
+    if (TF_noviDan* report = F_noviDan()) {
+        report->Tag = days;
+        report->showModal();
+    }
+}
+
+void ScreenHost::redrawClock() {
+    if (Form* page = pageUp()) FF_DrawClock(0, 1, 0, page->canvas());
+}
+
+void ScreenHost::redrawStatusPanel() {
+    ++statusPanelRedraws;
+    if (Form* page = pageUp()) FF_DrawStatusPanel(page->canvas());
+}
+
+void ScreenHost::redrawMap() {
+    Tf_mapa* map = f_mapa();
+    if (!map || !map->isShown()) return;
+    map->MAP_DrawWorldMap(map->canvas());
+    MAP_DrawCitySidePanel(map->canvas());
+}
+
+void ScreenHost::openCityMarket() { MAP_OpenCityMarket(); }

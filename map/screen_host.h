@@ -4,6 +4,7 @@
 // their screens extend it with theirs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/display.h"
@@ -29,12 +30,33 @@ public:
 
     // The map: its city buttons; the end of a decided game.
     void updateCityButtons() override;
+    // A purchase changed what the market screen shows: it redraws.
+    void marketChanged() override;
+    // The developer lists: a group's move into F_NEWS.LB1, a line of the
+    // market's list into F2_SERVIS.lb3.
+    void addGroupNews(const std::string& line) override;
+    void addServiceListLine(const std::string& line) override;
     void endGame() override;
 
     // The combat just set up in CombatRecord: F_COMBAT shown modally until it
     // closes (offer, fight and outcome happen inside). A record without a
     // kind, or a build without the screen, fights nothing.
     void showCombat() override;
+
+    // The day: the flight F_LET (the map takes no click from its start
+    // until the input queued meanwhile is dropped, then the clock is
+    // redrawn), the daily report F_noviDan, the clock and the status panel
+    // of the page that is up, the map with its side panel, and the city
+    // market on arrival.
+    void showFlight() override;
+    void showDailyReport(std::uint8_t days) override;
+    void redrawClock() override;
+    void redrawStatusPanel() override;
+    void redrawMap() override;
+    void openCityMarket() override;
+
+    // Status panel redraws asked for so far (for the benchmark).
+    int statusPanelRedraws = 0;
 };
 
 inline constexpr const char* SaveDialogName = "DLsave";

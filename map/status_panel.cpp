@@ -400,6 +400,25 @@ TimeLeftTexts FF_TimeLeftText(std::int32_t value) {
     return t;
 }
 
+TimeLeftTexts FF_ElapsedTimeText(std::uint32_t days, std::uint32_t hours) {
+    TimeLeftTexts t;
+    if (hours < 10) {
+        t.hourNumber = "0" + std::to_string(hours);
+        t.hourWord = hours == 1 ? "hour" : "hours";
+    } else if (hours < 24) {
+        t.hourNumber = std::to_string(hours);
+        t.hourWord = "hours";
+    }
+    if (days == 0) {
+        t.dayNumber = "-";
+        t.dayWord = "days";
+    } else {
+        t.dayNumber = std::to_string(days);
+        t.dayWord = days == 1 ? "day" : "days";
+    }
+    return t;
+}
+
 std::string FF_DeadlineBoxText(int k) {
     if (k < 1 || k > 3) return "-";
     const int diff = int(GameState.deadlines[k]) - int(GameState.day);

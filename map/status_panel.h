@@ -82,6 +82,10 @@ struct TimeLeftTexts {
 // left to the current deadline, 1..3 to that deadline, 4..9999 a pair
 // days x 100 + hours. A value of 10000 or more shows "-" days and "-" hours.
 TimeLeftTexts FF_TimeLeftText(std::int32_t value);
+// The time a mission took, as the same four texts: the hours "00".."23" with
+// "hour"/"hours", the days "-" for none, "1 day", else the number and
+// "days" (also beyond 100), whatever the mission's time limit.
+TimeLeftTexts FF_ElapsedTimeText(std::uint32_t days, std::uint32_t hours);
 
 // The text of deadline box k (1..3): "-" when the deadline has passed or
 // there is none, "n hour"/"n hours" on its last day (24 - hour), else

@@ -1,7 +1,10 @@
 #include "map/world_map.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QCursor>
 #include <QPushButton>
@@ -21,7 +24,7 @@
 #include "platform/shared_bitmaps.h"
 #include "world/brand.h"
 #include "world/effects.h"
-#include "world/end_of_day.h"
+#include "map/rules/end_of_day.h"
 #include "world/ff_core.h"
 #include "world/levels.h"
 #include "world/messages.h"
@@ -145,6 +148,66 @@ void solidRect(Canvas& c, int x1, int y1, int x2, int y2, Colour fill, Colour ou
     c.pen.style = PenStyle::Solid;
     c.pen.width = 1;
     c.rectangle(x1, y1, x2, y2);
+}
+
+// The region fills of the map, as Canvas::floodFill with FloodFillStyle::Border
+// and black as the border: every pixel connected to the seed (across edges,
+// not corners) that is not black. Forty fills run on every redraw, so the
+// marks of the pixels already taken are kept between fills and renewed by a
+// new number for each fill instead of being cleared.
+class RegionFiller {
+public:
+    void fill(QImage& image, int x, int y, Colour colour) {
+        const int w = image.width(), h = image.height();
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        if (marks_.size() != size || ++stamp_ == 0) {
+            marks_.assign(size, 0);
+            stamp_ = 1;
+        }
+        auto* bits = reinterpret_cast<QRgb*>(image.bits());
+        const auto stride = static_cast<std::size_t>(image.bytesPerLine() / 4);
+        const QRgb fill = toQRgb(colour);
+        auto at = [&](int px, int py) -> QRgb& { return bits[static_cast<std::size_t>(py) * stride + px]; };
+        auto mark = [&](int px, int py) -> std::uint32_t& {
+            return marks_[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + px];
+        };
+        auto open = [&](int px, int py) { return mark(px, py) != stamp_ && (at(px, py) & 0x00ffffffu) != 0; };
+        if (!open(x, y)) return;
+        stack_.clear();
+        stack_.push_back({x, y});
+        while (!stack_.empty()) {
+            const auto [sx, sy] = stack_.back();
+            stack_.pop_back();
+            if (!open(sx, sy)) continue;
+            int left = sx, right = sx;
+            while (left > 0 && open(left - 1, sy)) --left;
+            while (right + 1 < w && open(right + 1, sy)) ++right;
+            for (int px = left; px <= right; ++px) {
+                at(px, sy) = fill;
+                mark(px, sy) = stamp_;
+            }
+            for (int ny : {sy - 1, sy + 1}) {
+                if (ny < 0 || ny >= h) continue;
+                bool inRun = false;
+                for (int px = left; px <= right; ++px) {
+                    const bool o = open(px, ny);
+                    if (o && !inRun) stack_.push_back({px, ny});
+                    inRun = o;
+                }
+            }
+        }
+    }
+
+private:
+    std::vector<std::uint32_t> marks_;
+    std::uint32_t stamp_ = 0;
+    std::vector<std::pair<int, int>> stack_;
+};
+
+RegionFiller& regionFiller() {
+    static RegionFiller filler;
+    return filler;
 }
 
 }  // namespace
@@ -342,6 +405,7 @@ void Tf_mapa::FormActivate() {
     makeBitmaps();
     if (GameState.mapView == 0 || GameState.mapView > MapViewWorld) GameState.mapView = MapViewWorld;
     MAP_SetContinentLabelCursors(true);
+    labelsTakeMouse();
     GameState.mapMode = MapModeBrand;
     MAP_UpdateCityButtons();
     MAP_LoadContinentBitmap(GameState.mapView);
@@ -382,13 +446,17 @@ void Tf_mapa::MAP_LoadContinentBitmap(std::uint8_t view) {
 
 void Tf_mapa::MAP_SetContinentLabelCursors(bool worldView) {
     for (int continent = 1; continent <= MapContinentCount; ++continent) {
-        Label* label = continentLabel(continent);
         const bool cross = worldView && continent != 7;
-        label->setCursor(cross ? Qt::CrossCursor : Qt::ArrowCursor);
-        // The names act only in the world view; elsewhere the cities under
-        // them take the click.
-        label->setAttribute(Qt::WA_TransparentForMouseEvents, !worldView);
+        continentLabel(continent)->setCursor(cross ? Qt::CrossCursor : Qt::ArrowCursor);
     }
+}
+
+void Tf_mapa::labelsTakeMouse() {
+    // The names act only in the world view; in a continent view the cities
+    // and arrows under them take the mouse (London lies under the America
+    // label in Europe).
+    const bool world = GameState.mapView == MapViewWorld;
+    for (Label* label : labels_) label->setAttribute(Qt::WA_TransparentForMouseEvents, !world);
 }
 
 void Tf_mapa::MAP_DrawWorldMap(Canvas& canvas) {
@@ -396,24 +464,28 @@ void Tf_mapa::MAP_DrawWorldMap(Canvas& canvas) {
     const std::uint8_t view = GameState.mapView;
     const bool world = view == MapViewWorld;
     MAP_SetContinentLabelCursors(world);
+    labelsTakeMouse();
     if (loadedView_ != view) MAP_LoadContinentBitmap(view);
 
-    Canvas back(background_);
-    back.pen.style = PenStyle::Solid;
+    // Every region of the view pictures is enclosed by black outlines.
+    RegionFiller& filler = regionFiller();
     for (int c = 1; c <= GameState.countryCount; ++c) {
         const auto city = static_cast<std::uint8_t>(c);
         if (!MAP_CityInView(city, view)) continue;
-        back.brush = {FF_CityMapColour(city), BrushStyle::Solid};
+        const Colour colour = FF_CityMapColour(city);
         const MapPoint p = MAP_CityPoint(city, view);
-        back.floodFill(p.x, p.y, clBlack, FloodFillStyle::Border);
+        filler.fill(background_, p.x, p.y, colour);
         for (const ExtraFillPoint& e : ExtraFillPoints)
-            if (e.city == city && e.world == world) back.floodFill(e.x, e.y, clBlack, FloodFillStyle::Border);
+            if (e.city == city && e.world == world) filler.fill(background_, e.x, e.y, colour);
     }
-    FF_DrawMapLegend(back);
-    if (!world) MAP_DrawContinentArrows(view, back);
-    back.flush();
+    {
+        Canvas back(background_);
+        FF_DrawMapLegend(back);
+        if (!world) MAP_DrawContinentArrows(view, back);
+        back.flush();
+    }
 
-    frame_ = background_.copy();
+    std::memcpy(frame_.bits(), background_.constBits(), static_cast<std::size_t>(background_.sizeInBytes()));
     Canvas f(frame_);
     if (world) {
         if (GameState.currentCountry > 0) {
@@ -484,7 +556,10 @@ void Tf_mapa::FormPaint(Canvas& canvas) {
     FF_DrawJetStrip(canvas, 0, 0);
     FF_DrawStatusPanel(canvas);
     MAP_DrawCitySidePanel(canvas);
-    if (!mapButtonBitmap.image.isNull()) sbtBUY_->setGlyph(mapButtonBitmap.image);
+    if (!mapButtonBitmap.image.isNull() && mapButtonBitmap.image.cacheKey() != glyphKey_) {
+        glyphKey_ = mapButtonBitmap.image.cacheKey();
+        sbtBUY_->setGlyph(mapButtonBitmap.image);
+    }
     lbLEAVE_->setVisible(GameState.canActInCity != 1);
 }
 
@@ -608,6 +683,8 @@ void Tf_mapa::FormMouseMove(int x, int y) {
     }
     setCursor(cross ? Qt::CrossCursor : Qt::ArrowCursor);
 }
+
+void Tf_mapa::startTutorialTimer() { timer_->setEnabled(true); }
 
 void Tf_mapa::Timer1Timer() {
     if (!isShown()) return;

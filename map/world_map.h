@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include "map/tutorial_timer.h"
 #include "platform/form.h"
 #include "world/world_map.h"
 
@@ -38,7 +39,7 @@ inline constexpr int MapZoomWaitMs = 500;
 // The developer buttons (hidden in a release build).
 inline constexpr int MapDeveloperButtonCount = 17;
 
-class Tf_mapa : public Form {
+class Tf_mapa : public Form, public TutorialTimerScreen {
     Q_OBJECT
 
 public:
@@ -85,6 +86,9 @@ public:
     void lbRusClick() { continentLabelClick(7); }
     void Timer1Timer();
     void btMINIMIZEClick();
+    // The training mission starts (or the tutorial hands the player back):
+    // the timer looks for its prompts again.
+    void startTutorialTimer() override;
 
     // Renders the current view into mapFrame and copies it to canvas at (0, 0).
     void MAP_DrawWorldMap(Canvas& canvas);
@@ -114,6 +118,7 @@ private:
     void FormMouseDown(int x, int y);
     void FormMouseMove(int x, int y);
     void makeBitmaps();
+    void labelsTakeMouse();
     void redrawMap();
     void developerClick(int i);
 
@@ -121,6 +126,7 @@ private:
     QImage frame_;
     std::uint8_t loadedView_ = 0;
     bool tripRunning_ = false;
+    qint64 glyphKey_ = 0;
 
     Panel* panelBTview_ = nullptr;
     Panel* panelDugmici_ = nullptr;

@@ -6,13 +6,14 @@
 #include "combat/setup.h"
 #include "map/effects_play.h"
 #include "map/status_panel.h"
+#include "map/travel_dialog.h"
 #include "map/world_map.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
 #include "platform/form_registry.h"
 #include "world/brand.h"
 #include "world/effects.h"
-#include "world/end_of_day.h"
+#include "map/rules/end_of_day.h"
 #include "world/ff_core.h"
 #include "world/records.h"
 #include "world/savegame.h"
@@ -77,8 +78,11 @@ void runCityAction(const CityAction& action, std::uint8_t /*caller*/) {
     }
     if (action.awardsDay) {
         GameState.daysPassed = static_cast<std::uint8_t>(GameState.day - day);
-        // A decided game ends inside, the market closed with the rest.
-        if (GameState.daysPassed > 0) FF_EndOfDay(0);
+        // A decided game ends inside, the market closed with the rest; the
+        // outcome's close has reset the world by then, so the answer says so.
+        bool decided = false;
+        if (GameState.daysPassed > 0) FF_EndOfDay(0, &decided);
+        if (decided) return;
     }
     if (Tf_mapa* map = f_mapa(); map && map->isShown()) map->invalidate();
 }
@@ -91,15 +95,20 @@ MapHooks& MAP_Hooks() {
 }
 
 void MAP_OpenTravelDialog(std::uint8_t city) {
-    if (MAP_Hooks().openTravelDialog) MAP_Hooks().openTravelDialog(city);
+    if (MAP_Hooks().openTravelDialog) {
+        MAP_Hooks().openTravelDialog(city);
+        return;
+    }
+    PUT_OpenTravelDialog(city);
 }
 
 bool MAP_HasScreen(const char* name) { return forms().has(name); }
 
 void MAP_OpenCityMarket() {
-    FF_PlayEffect(ClickEffectCode);
     Form* market = screen(MarketScreenName);
     if (!market) return;
+    FF_PlayEffect(ClickEffectCode);
+    // The market set-up (bu_PrepareMarketScreen) comes with the market screen.
     closeMapByProgram();
     market->show();
 }
@@ -127,8 +136,9 @@ void MAP_EndDay(std::uint8_t caller) {
     GameState.day = static_cast<std::uint16_t>(GameState.day + 1);
     GameState.daysPassed = 1;
     if (Canvas* c = callerCanvas(caller)) FF_DrawClock(0, 1, 0, *c);
-    const std::uint8_t answer = FF_EndOfDay(caller == CallerMap ? 1 : 0);
-    if (FF_GameDecided()) {
+    bool decided = false;
+    const std::uint8_t answer = FF_EndOfDay(caller == CallerMap ? 1 : 0, &decided);
+    if (decided || FF_GameDecided()) {
         FF_DeveloperMessage(EndOfGameDeveloperLine);
         return;
     }

@@ -45,8 +45,8 @@ inline constexpr int CityActionMinutes = 60;
 inline constexpr const char* QuitQuestion = "Are you sure you want to quit the game?";
 
 // What the map reaches in the program above it: the world's reset and the
-// main menu (the shell installs them), and the travel dialog until travel
-// has its screen (nothing by default).
+// main menu (the shell installs them), and a stand-in for the travel
+// dialog (when empty, the city pick opens F_PUT).
 struct MapHooks {
     std::function<void()> resetGame;
     std::function<void()> showMainMenu;

@@ -117,6 +117,10 @@ std::int32_t Form::showModal() {
     QEventLoop loop;
     loop_ = &loop;
     display_->pushModal(this);
+    // A press on a form under it belongs to what opened this one: its
+    // release, or a stray release later, is no click on that form.
+    for (Form* other : display_->forms_)
+        if (other != this) other->leftDown_ = false;
     // The forms under it take no more mouse input, the leave of the control
     // under the mouse among it: their speed buttons drop their hover look
     // now rather than keep it until the mouse passes over them again.

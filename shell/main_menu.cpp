@@ -234,6 +234,8 @@ void TF_MENI::sbtNEWClick() {
     FF_PlayEffect(ClickEffectCode);
     Form* missions = forms().find(MissionSelection);
     if (!missions) return;
+    // A new game starts from a reset world, never over a loaded one.
+    if (GameState.gameLoaded != 0) MENI_ResetGame();
     missions->show();
     hide();
 }

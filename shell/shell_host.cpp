@@ -11,6 +11,9 @@
 
 #include "platform/canvas.h"
 #include "platform/display.h"
+#include "shell/briefing.h"
+#include "platform/form_registry.h"
+#include "shell/outcome_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -73,3 +76,12 @@ bool ShellHost::askLoadFileName(const std::string& initialFolder, std::string& c
     chosenName = relative.generic_string();
     return true;
 }
+
+void ShellHost::showOutcome(int tag) {
+    if (Form* outcome = forms().find(OutcomeFormName)) {
+        outcome->Tag = tag;
+        outcome->showModal();
+    }
+}
+
+void ShellHost::showBriefing() { SHELL_ShowBriefing(); }

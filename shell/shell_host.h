@@ -17,4 +17,8 @@ public:
     // to that folder (a file outside it keeps its way out, "../", which the
     // loader refuses).
     bool askLoadFileName(const std::string& initialFolder, std::string& chosenName) override;
+    // The briefing F_misija, modal until the player clicks it away.
+    void showBriefing() override;
+    // F_pobeda with the Tag, shown modally.
+    void showOutcome(int tag) override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/brand.h"
+#include "world/developer_lists.h"
 #include "world/ff_core.h"
 #include "world/mission_check.h"
 #include "world/owned.h"
@@ -193,6 +194,7 @@ int bu_FillMarketList(std::uint16_t code) {
         RZT[++n] = item;
         RZT[0].IDX = static_cast<std::uint16_t>(n);
     }
+    if (n > 0) SERVIS_ReportGridList();
     return n;
 }
 

@@ -1,15 +1,12 @@
 #include "world/savegame.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <system_error>
 
+#include "world/file_write.h"
 #include "world/gamepath.h"
 #include "world/records.h"
 #include "world/uihost.h"
@@ -461,68 +458,6 @@ private:
 
 // --- writing ---------------------------------------------------------------
 
-std::string systemError(int err) { return std::generic_category().message(err); }
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes bytes to a temporary file beside path, flushes it to the disk and
-// renames it over path. Nothing at path changes unless every step worked.
-bool replaceFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, std::string& why) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        why = "a folder of that name is in the way";
-        return false;
-    }
-    fs::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ".savegame-XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        why = systemError(errno);
-        return false;
-    }
-    const fs::path temp = pattern;
-    auto abandon = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        why = systemError(err);
-        return false;
-    };
-
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
-    if (::fchmod(fd, mode) != 0) return abandon(errno);
-    if (!writeAll(fd, bytes.data(), bytes.size())) return abandon(errno);
-    if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        why = systemError(err);
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        why = systemError(err);
-        return false;
-    }
-    // The folder is not flushed as well: should the rename be lost in a
-    // crash, the previous save is still there whole, and a second flush
-    // would double what a save costs.
-    return true;
-}
-
 std::string quoted(const fs::path& p) { return "\"" + p.filename().string() + "\""; }
 
 // The game's SAVE folder as a real folder, for the dialogs to open in.
@@ -757,7 +692,7 @@ bool MENI_WriteSaveFile(const fs::path& path, std::string& error) {
         error = "Cannot save the game to " + quoted(path) + ": the file could never be loaded again (" + why + ").";
         return false;
     }
-    if (replaceFile(path, image, why)) return true;
+    if (filewrite::replaceFile(path, image, why)) return true;
     error = "Cannot save the game to " + quoted(path) + ": " + why + ".";
     return false;
 }

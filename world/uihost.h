@@ -8,6 +8,7 @@
 // setUiHost installs it in every area at once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Messages and dialogs: the general message box, plain text boxes, sounds,
@@ -65,6 +66,9 @@ public:
     // A competitor group's daily move, as one line of the developer news
     // list: leader, place moved from, "->", city moved to.
     virtual void addGroupNews(const std::string& /*line*/) {}
+    // A line of the developer service screen's market list (the grid's list
+    // as it is built); raised only while GameSettings.releaseBuild is 0.
+    virtual void addServiceListLine(const std::string& /*line*/) {}
 };
 
 // The business combat.
@@ -78,12 +82,28 @@ public:
     virtual void showCombat() {}
 };
 
-// The day cycle and travel. No call yet: the flight, the daily report and
-// the redraws of the clock and the panels at the end of a day join here
-// with their screens.
+// The day cycle and travel: the flight, the daily report and the redraws
+// of the clock, the panels and the map that a trip or a day's end asks for.
 class DayHost {
 public:
     virtual ~DayHost() = default;
+
+    // The flight animation F_LET, shown modally; the map takes no click
+    // from its start until the input queued during it is dropped, then the
+    // clock is redrawn and the map's clicks come back.
+    virtual void showFlight() {}
+    // The daily report F_noviDan for that many days, shown modally until a
+    // click closes it (the day's money is already credited).
+    virtual void showDailyReport(std::uint8_t /*days*/) {}
+    // The clock on the map.
+    virtual void redrawClock() {}
+    // The headquarters status panel of the page that is up.
+    virtual void redrawStatusPanel() {}
+    // The map and its city side panel.
+    virtual void redrawMap() {}
+    // The current city's market in place of the map (the map stays up in a
+    // build without the market screen).
+    virtual void openCityMarket() {}
 };
 
 // The screens that frame a mission: the end of the game now; the briefing
@@ -96,6 +116,13 @@ public:
     // the running game closes (the map after mapClosed := 1, the market
     // after its Tag := 100), then the outcome screen shows.
     virtual void endGame() {}
+    // The briefing F_misija of the running mission, shown modally until the
+    // player clicks it away.
+    virtual void showBriefing() {}
+    // The outcome page F_pobeda shown modally: Tag 0 the end of the mission
+    // (VICTORY or DEFEAT, then the score table or the main menu), 1 the
+    // statistics of the running game, after which the caller goes on.
+    virtual void showOutcome(int /*tag*/) {}
 };
 
 // Every area in one host, for a host that serves them all.

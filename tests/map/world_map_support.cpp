@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "combat/outcome.h"
+#include "combat/session.h"
 #include "map/world_map_commands.h"
 #include "platform/form_registry.h"
 #include "platform/pictures.h"
@@ -46,6 +47,24 @@ void StandIn::onActivate() {
 void WinCombat() {
     CombatRecord.result = 210;
     C3_ApplyOutcome(OutcomeFought, 210);
+}
+
+bool PlayCombat() {
+    CombatSession session;
+    session.begin();
+    std::uint8_t column = 0, row = 1;
+    for (int e = 1; e <= session.deployList().count() && column <= 2; ++e) {
+        session.deployUnit(session.deployList().entry[e].ownedIndex, CellRef{1, column, row});
+        if (++row > 3) {
+            row = 1;
+            ++column;
+        }
+    }
+    session.finishDeploy();
+    for (int press = 0; press < 12 && !session.finished(); ++press) session.fight();
+    const bool finished = session.finished();
+    session.close();
+    return finished;
 }
 
 void DeclineCombat() {

@@ -86,6 +86,9 @@ public:
 // The combat scripts of the host.
 void WinCombat();      // the player wins: the outcome of a won fight
 void DeclineCombat();  // the offer declined
+// The combat played on the session to its end, as the screen plays it:
+// every unit deployed, then FIGHT until it is over. true when it ended.
+bool PlayCombat();
 
 class WorldMapTest : public ::testing::Test {
 protected:

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "map/cards.h"
 #include "map/side_panel.h"
 #include "map/status_panel.h"
+#include "map/tutorial_timer.h"
 #include "map/world_map.h"
 #include "map/world_map_commands.h"
 #include "platform/canvas.h"
@@ -35,7 +37,6 @@ constexpr Colour Grey = makeColour(128, 128, 128);
 
 Colour pixelOf(const QImage& image, int x, int y) { return fromQRgb(image.pixel(x, y)); }
 
-QPoint centre(const QRect& r) { return r.center(); }
 
 // The centre of cell `cell` (1..) of an icon row.
 QPoint cellCentre(int row, int cell) {
@@ -196,6 +197,26 @@ TEST_F(WorldMapTest, ContinentViewsWriteNameFlagAndMarkersAtTheLabelPoint) {
     // The crosshair of radius 40 on Paris, the jet's city.
     EXPECT_EQ(screenPixel(188, 334 - 35), clYellow);
     EXPECT_EQ(screenPixel(188 + 35, 334), clYellow);
+
+    // Rome's object stands under its label point, centred on it.
+    const int shop = own(item(TipShop, 1), 4);
+    paint();
+    ASSERT_TRUE(FF_DrawItemThumbnail(MoPR[shop].IDX, 2, static_cast<std::uint16_t>(shop)));
+    const QImage thumbnail = thumbnailBitmap.image.copy();
+    const int left = 376 - (29 - 2) / 2, top = 444 + 21;
+    int compared = 0;
+    for (int y = 0; y < thumbnail.height(); ++y)
+        for (int x = 0; x < thumbnail.width(); ++x) {
+            if (x < 12 && y < 12) continue;  // the object's icon lies over that corner
+            if (thumbnail.pixel(x, y) == thumbnailBitmap.transparentColour) continue;
+            ASSERT_EQ(screenPixel(left + x, top + y), fromQRgb(thumbnail.pixel(x, y))) << x << "," << y;
+            ++compared;
+        }
+    EXPECT_GT(compared, 100);
+
+    GameState.mapView = 7;
+    paint();
+    savePng(map, pngName("view7"));
 
     GameState.mapView = 5;
     paint();
@@ -368,8 +389,10 @@ TEST_F(WorldMapTest, TheMapTimerActsOnlyInTrainingAndRepaintsItsPromptEveryTick)
     map->Timer1Timer();
     EXPECT_FALSE(map->Timer1()->enabled());
 
+    // The training mission's start switches it on again.
     GameState.trainingMode = 1;
-    map->Timer1()->setEnabled(true);
+    TUT_StartHostTimers();
+    EXPECT_TRUE(map->Timer1()->enabled());
     StandIn* tut = standIn(TutorialName);
     tut->Tag = 35;
     map->Timer1Timer();
@@ -387,6 +410,24 @@ TEST_F(WorldMapTest, TheMapTimerActsOnlyInTrainingAndRepaintsItsPromptEveryTick)
     ASSERT_EQ(tut->showings.size(), 1u);
     EXPECT_EQ(tut->showings[0].tag, 20);
     EXPECT_FALSE(map->Timer1()->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldMapTest, ActivationDuringATripLeavesTheClicksOff) {
+    showMap();
+    StandIn* flight = standIn("F_LET");
+    for (const bool trip : {true, false}) {
+        map->setTripRunning(trip);
+        mapClicksEnabled = 0;
+        flight->showModal();  // the map becomes active again as it closes
+        display->processPendingPaints();
+        EXPECT_EQ(mapClicksEnabled, trip ? 0 : 1) << trip;
+        click({282, 198});  // Paris
+        EXPECT_EQ(travels.size(), trip ? 0u : 1u) << trip;
+    }
 }
 
 }  // namespace

@@ -72,8 +72,13 @@ int clicks(const RecordingPlayer& p) {
 }  // namespace
 
 TEST_F(MenuTest, EntryMakesTheScreensOfThisBuildInCreationOrderHidden) {
-    const std::vector<std::string> expected{"F_MENI",   "f_mapa",   "F_UVOD",  "F_COMBAT", "F_poruka",
-                                          "F0_KARA",  "F_PORraz", "F_QHELP", "f_splash"};
+    const std::vector<std::string> expected{"F_MENI",   "F_SCEN",   "F_igrac", "f_mapa",   "F_BUY",
+                                          "F_UVOD",   "F2_SERVIS", "F_pratnja", "F_COMBAT", "F_BAZA",
+                                          "F_kupisebi", "F_NEWS", "F_PUT", "F_DOLAR", "F_LET", "F_SPY",
+                                          "F_poruka", "F0_KARA",  "F_POR_ost", "F_PORraz", "F_HQ",
+                                          "F_Baza3", "F_ALL", "F_noviDan",
+                                          "F_pobeda", "F_SKOR",   "F_QHELP",  "FSUBMIT", "F_misija",
+                                          "F_PICK",   "f_splash"};
     EXPECT_EQ(forms().createdNames(), expected);
     for (const std::string& name : expected) {
         ASSERT_NE(forms().find(name), nullptr) << name;
@@ -161,23 +166,25 @@ TEST_F(MenuTest, AboutShowsTheMessageBoxWithCode100AndReturns) {
     EXPECT_GE(clicks(player), 1);
 }
 
-TEST_F(MenuTest, CommandsWithoutTheirScreenAreDisabledAndSaySo) {
+TEST_F(MenuTest, EveryCommandHasItsScreenAndNeedsNoHint) {
     showMenu();
-    for (SpeedButton* b : {F_MENI()->sbtNEW(), F_MENI()->sbtScore()}) {
-        EXPECT_FALSE(b->isEnabled()) << b->caption().toStdString();
-        EXPECT_TRUE(b->showHint());
-        EXPECT_TRUE(b->hint().contains("not in this build")) << b->hint().toStdString();
-    }
-    for (SpeedButton* b : {F_MENI()->sbtLOAD(), F_MENI()->sbtHelp(), F_MENI()->sbtABOUT(), F_MENI()->sbtEXIT()})
+    for (SpeedButton* b : {F_MENI()->sbtNEW(), F_MENI()->sbtLOAD(), F_MENI()->sbtScore(), F_MENI()->sbtHelp(),
+                           F_MENI()->sbtABOUT(), F_MENI()->sbtEXIT()})
         EXPECT_TRUE(b->isEnabled()) << b->caption().toStdString();
-    // The world map is in this build: a loaded game goes there, nothing to explain.
+    // The world map and the score tables are in this build: nothing to explain.
     EXPECT_FALSE(F_MENI()->sbtLOAD()->showHint());
+    EXPECT_FALSE(F_MENI()->sbtScore()->showHint());
+}
 
+TEST_F(MenuTest, NewGameHidesTheMenuAndOpensTheMissionSelection) {
+    showMenu();
+    EXPECT_FALSE(F_MENI()->sbtNEW()->showHint());
     clickWidget(F_MENI()->sbtNEW());
-    clickWidget(F_MENI()->sbtScore());
-    EXPECT_TRUE(F_MENI()->isShown());
-    EXPECT_TRUE(F_MENI()->isActive());
-    EXPECT_TRUE(player.played.empty());
+    Form* missions = forms().find("F_SCEN");
+    ASSERT_NE(missions, nullptr);
+    EXPECT_TRUE(processUntil([missions] { return missions->isActive(); }));
+    EXPECT_FALSE(F_MENI()->isShown());
+    EXPECT_EQ(clicks(player), 1);
 }
 
 TEST_F(MenuTest, HelpOpensTheHelpPageWithXdgOpenAndNoClick) {
@@ -405,11 +412,12 @@ TEST_F(MenuTest, ResetGameRebuildsTheWorldForTheNextGame) {
 
 TEST_F(MenuTest, DeveloperButtonRunsTheWritersInOrder) {
     std::vector<std::string> order;
+    const DeveloperFileWriters installed = MENI_DeveloperFileWriters();
     MENI_DeveloperFileWriters().writeDefaultNames = [&] { order.push_back("names"); };
     MENI_DeveloperFileWriters().resetAllScoreTables = [&] { order.push_back("scores"); };
     GameSettings.releaseBuild = 0;
     showMenu();
     F_MENI()->BTNAPRAVIZAPIS()->click();
-    MENI_DeveloperFileWriters() = {};
+    MENI_DeveloperFileWriters() = installed;
     EXPECT_EQ(order, (std::vector<std::string>{"names", "scores"}));
 }

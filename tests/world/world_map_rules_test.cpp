@@ -1,7 +1,6 @@
 // The world map's rules without a screen: the edge arrows and their hit
 // test, the city pick of a click and the hover test, the icon-row hit test,
-// what the markers take from a city, and the part of the end of the day that
-// decides a game.
+// and what the markers take from a city.
 #include "world/world_map.h"
 
 #include <string>
@@ -12,7 +11,6 @@
 
 #include "tests/support/recording_hosts.h"
 #include "tests/support/test_world.h"
-#include "world/end_of_day.h"
 #include "world/levels.h"
 #include "world/records.h"
 #include "world/startup.h"
@@ -238,34 +236,6 @@ TEST_F(WorldMapRulesTest, ObjectIconsFollowTypeAndSubtype) {
     EXPECT_EQ(MAP_ObjectIconIndex(3), 8);
     EXPECT_EQ(MAP_ObjectIconIndex(4), -1);
     EXPECT_EQ(MAP_ObjectIconIndex(0), -1);
-}
-
-TEST_F(WorldMapRulesTest, TheEndOfTheDayTakesTheDaysAndEndsADecidedGameOnce) {
-    RecordingUiHost host;
-    setUiHost(&host);
-    struct Case {
-        const char* name;
-        std::uint8_t fromMap;
-        std::uint16_t day, deadline;
-        std::uint8_t answer;
-        std::vector<int> ended;
-    };
-    const std::vector<Case> cases{
-        {"a running day from the map", 1, 5, 0, 100, {}},
-        {"a running day from the market", 0, 5, 0, 0, {}},
-        {"time is up", 1, 9, 9, 100, {ResultLost}},
-        {"the last day still to play", 0, 8, 9, 0, {}},
-    };
-    for (const Case& k : cases) {
-        host.mission.endedWith.clear();
-        GameState.gameResult = ResultRunning;
-        GameState.day = k.day;
-        GameState.deadlines[1] = GameState.deadlines[2] = GameState.deadlines[3] = k.deadline;
-        GameState.daysPassed = 3;
-        EXPECT_EQ(FF_EndOfDay(k.fromMap), k.answer) << k.name;
-        EXPECT_EQ(GameState.daysPassed, 0) << k.name;
-        EXPECT_EQ(host.mission.endedWith, k.ended) << k.name;
-    }
 }
 
 }  // namespace
