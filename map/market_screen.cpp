@@ -827,16 +827,9 @@ void TF_BUY::onClose() {
 // The tutorial page of the market.
 
 void TF_BUY::Timer1Timer() {
-    if (!isShown()) return;
-    if (GameState.trainingMode == 0) {
-        timer_->setEnabled(false);
-        return;
-    }
-    Form* tut = forms().find(TutorialName);
-    if (!tut || tut->isShown()) return;
-    tut->Tag = GameState.tutorialNextPage;
-    tut->showModal();
-    timer_->setEnabled(false);
+    // tutorialNextPage is 0 until the map's pages have set it (and again after
+    // a sale, a dismissal or a retreat cleared it): no page to open yet.
+    TUT_HostTimerTick(*this, *timer_, GameState.tutorialNextPage);
 }
 
 void TF_BUY::startTutorialTimer() { timer_->setEnabled(true); }

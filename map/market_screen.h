@@ -135,6 +135,7 @@ public:
     // The market's tutorial page shows again: the training mission's start
     // calls it.
     void startTutorialTimer() override;
+    Timer* tutorialTimer() const override { return timer_; }
 
     struct Category;
 

@@ -251,14 +251,5 @@ void TF_Baza3::btMINIMIZEClick() { display().minimize(); }
 void TF_Baza3::startTutorialTimer() { timer_->setEnabled(true); }
 
 void TF_Baza3::Timer1Timer() {
-    if (!isShown()) return;
-    if (GameState.trainingMode == 0) {
-        timer_->setEnabled(false);
-        return;
-    }
-    if (Form* tut = forms().find(TutorialName); tut && !tut->isShown()) {
-        tut->Tag = OverviewTutorialPage;
-        tut->showModal();
-    }
-    timer_->setEnabled(false);
+    TUT_HostTimerTick(*this, *timer_, OverviewTutorialPage);
 }

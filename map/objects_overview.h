@@ -57,6 +57,7 @@ public:
     // The tutorial's page of the overview shows again at the next opening
     // in the tutorial: the training mission's start calls it.
     void startTutorialTimer() override;
+    Timer* tutorialTimer() const override { return timer_; }
 
 protected:
     void onActivate() override;

@@ -83,7 +83,10 @@ bool TF_PUT::goToMarket() const { return cbOdmahNaBuy_->isChecked(); }
 
 void TF_PUT::onActivate() { FormActivate(); }
 
-void TF_PUT::FormActivate() { sbtPUTUJ_->setEnabled(Tag != GameState.currentCountry); }
+void TF_PUT::FormActivate() {
+    sbtPUTUJ_->setEnabled(Tag != GameState.currentCountry);
+    destinationReported_ = false;
+}
 
 void TF_PUT::onPaint(Canvas& canvas) { FormPaint(canvas); }
 
@@ -109,8 +112,10 @@ void TF_PUT::FormPaint(Canvas& canvas) {
     canvas.font = arial(CancelPoints, false);
     canvas.textOut(w - CancelRight, CancelY, CancelCaption);
 
-    if (GameSettings.releaseBuild == 0 && (Tag == 0 || Tag > LastCityWithDestination)) {
-        // Never a dialog from inside a paint: the line follows it.
+    if (GameSettings.releaseBuild == 0 && (Tag == 0 || Tag > LastCityWithDestination) && !destinationReported_) {
+        // Never a dialog from inside a paint: the line follows it, once a
+        // showing (the paint after its box closes would raise it again).
+        destinationReported_ = true;
         QTimer::singleShot(0, this, [] { FF_DeveloperMessage(NoDestinationLine); });
     }
 

@@ -48,6 +48,7 @@ private:
     QCheckBox* cbOdmahNaBuy_ = nullptr;
     Label* marketLabel_ = nullptr;
     Image* imAVION_ = nullptr;
+    bool destinationReported_ = false;
 };
 
 // The dialog of the run; nullptr when it is not made.

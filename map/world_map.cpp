@@ -618,12 +618,8 @@ void Tf_mapa::continentLabelClick(std::uint8_t continent) {
     GameState.mapView = continent;
     MAP_LoadContinentBitmap(continent);
     redrawMap();
-    if (continent == 2 && GameState.trainingMode != 0) {
-        if (Form* tut = forms().find(TutorialName)) {
-            tut->Tag = GameState.tutorialNextPage;
-            tut->showModal();
-        }
-    }
+    // No window before the map's pages have named the next one (0).
+    if (continent == 2) TUT_OpenPage(GameState.tutorialNextPage);
 }
 
 void Tf_mapa::btMINIMIZEClick() { display().minimize(); }
@@ -697,10 +693,7 @@ void Tf_mapa::Timer1Timer() {
     Canvas& c = canvas();
     switch (tut->Tag) {
         case TutorialOpenPage:
-        case TutorialLastMapPage:
-            tut->showModal();
-            timer_->setEnabled(false);
-            break;
+        case TutorialLastMapPage: TUT_HostTimerTick(*this, *timer_, tut->Tag); break;
         case TutorialObjectsPrompt: {
             c.brush = {PromptBoxColour, BrushStyle::Solid};
             c.pen.colour = PromptBoxColour;

@@ -89,6 +89,7 @@ public:
     // The training mission starts (or the tutorial hands the player back):
     // the timer looks for its prompts again.
     void startTutorialTimer() override;
+    Timer* tutorialTimer() const override { return timer_; }
 
     // Renders the current view into mapFrame and copies it to canvas at (0, 0).
     void MAP_DrawWorldMap(Canvas& canvas);

@@ -55,7 +55,6 @@ constexpr int BriefingFirstBlock = 8;
 constexpr const char* sFashionUpper = "FASHION";
 constexpr const char* sCompanyUpper = "COMPANY";
 constexpr const char* sEmployeesUpper = "EMPLOYEES";
-constexpr const char* sObjectUpper = "OBJECT";
 constexpr int PanelX = 500;
 constexpr int HeadingPoints = 9;
 constexpr int NotePoints = 7;
@@ -245,21 +244,7 @@ void TF_misija::FormClick() { close(); }
 void TF_misija::startTutorialTimer() { timer_->setEnabled(true); }
 
 void TF_misija::Timer1Timer() {
-    if (!isShown()) return;
-    if (GameState.trainingMode == 0) {
-        timer_->setEnabled(false);
-        return;
-    }
-    Form* tutorial = forms().find("F_tut");
-    if (!tutorial) {
-        // No tutorial in this build: nothing to open, now or later.
-        timer_->setEnabled(false);
-        return;
-    }
-    if (tutorial->isShown()) return;
-    tutorial->Tag = BriefingTutorialPage;
-    timer_->setEnabled(false);
-    tutorial->showModal();
+    TUT_HostTimerTick(*this, *timer_, BriefingTutorialPage);
 }
 
 TF_misija* F_misija() { return forms().as<TF_misija>(MissionBriefingName); }

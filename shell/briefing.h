@@ -44,6 +44,7 @@ public:
     Timer* Timer1() const { return timer_; }
     void Timer1Timer();
     void startTutorialTimer() override;
+    Timer* tutorialTimer() const override { return timer_; }
 
     void MIS_DrawBriefingText(Canvas& canvas);
     void MIS_DrawCompanyUnitsPanel(Canvas& canvas);

@@ -12,6 +12,7 @@
 #include "map/objects_overview.h"
 #include "map/station_screen.h"
 #include "map/travel_dialog.h"
+#include "map/tutorial.h"
 #include "map/unit_dialog.h"
 #include "map/world_map.h"
 #include "map/world_map_commands.h"
@@ -57,6 +58,7 @@ constexpr KnownScreen KnownScreens[] = {
     {"F_BAZA", &make<TF_BAZA>},      {"F_pratnja", &make<TF_pratnja>}, {"F_HQ", &make<TF_HQ>},
     {"F_ALL", &make<TF_ALL>},        {"F_DOLAR", &make<TF_DOLAR>},     {"F_NEWS", &make<TF_NEWS>},
     {"F_SPY", &make<TF_SPY>},        {"F2_SERVIS", &make<TF2_SERVIS>}, {"F_POR_ost", &make<TF_POR_ost>},
+    {"F_tut", &make<TF_tut>},
 };
 
 }  // namespace

@@ -45,6 +45,9 @@ inline constexpr const char* sObject = "Object";
 inline constexpr const char* sObjectLower = "object";
 inline constexpr const char* sCity = "city";
 inline constexpr const char* sCities = "cities";
+inline constexpr const char* sObjectUpper = "OBJECT";
+inline constexpr const char* sCityUpper = "CITY";
+inline constexpr const char* sEmployee = "Employee";
 
 // ---------------------------------------------------------------------------
 inline constexpr int MessageLineCount = 5;

@@ -16,6 +16,7 @@
 #include "map/cards.h"
 #include "map/combat_offer.h"
 #include "map/effects_play.h"
+#include "map/tutorial_timer.h"
 #include "platform/controls.h"
 #include "platform/form_registry.h"
 #include "platform/shared_bitmaps.h"
@@ -122,7 +123,6 @@ constexpr int ItemCardX = 677;
 // Other screens, found by name; a screen this build lacks is skipped.
 constexpr const char* EventBoxName = "F_poruka";
 constexpr const char* QuickHelpName = "F_QHELP";
-constexpr const char* TutorialName = "F_tut";
 constexpr int OfferTag = 1;
 constexpr int OfferOverTag = 100;
 constexpr int QuickHelpCombatPage = 2;
@@ -336,12 +336,7 @@ void TF_COMBAT::startTIMERTimer() {
     if (GameState.trainingMode) openTutorial(TutorialOfferPage);
 }
 
-void TF_COMBAT::openTutorial(int page) {
-    if (Form* tut = forms().find(TutorialName)) {
-        tut->Tag = page;
-        tut->showModal();
-    }
-}
+void TF_COMBAT::openTutorial(int page) { TUT_OpenPage(page); }
 
 void TF_COMBAT::setDeployControlsVisible(bool show) {
     for (QWidget* w : std::initializer_list<QWidget*>{sbtSCRlevo_, sbtSCRdesno_, sbtKrajDeploy_, lbDeployNatpis_,

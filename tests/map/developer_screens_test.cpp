@@ -120,6 +120,18 @@ TEST_F(DeveloperScreensTest, HeadquartersKeepsTwentyFourObjectsInBoxEightAndPrin
     EXPECT_FALSE(hq->isShown());
 }
 
+TEST_F(DeveloperScreensTest, HeadquartersWithTagTwoShowsItsPictureAndNoStatistics) {
+    hq->Tag = HqTagPicture;
+    showForm(hq);
+    const QImage& img = hq->backBuffer();
+    const QRgb silver = toQRgb(clSilver);
+    EXPECT_GT(probe::ink(img, QRect(590, 460, 40, 40), probe::other(silver)).count, 1000);
+    EXPECT_EQ(probe::ink(img, QRect(0, 0, 580, 450), probe::other(silver)).count, 0);
+    for (int k = 1; k <= HqBoxCount; ++k) EXPECT_EQ(hq->boxes()[std::size_t(k)].count, 0);
+    pressKey(display.get(), Qt::Key_Escape);
+    EXPECT_FALSE(hq->isShown());
+}
+
 TEST_F(DeveloperScreensTest, AllItemsShowsTheCatalogueByTypeInFiveColumns) {
     showForm(all);
     EXPECT_EQ(all->selectedType(), 5);

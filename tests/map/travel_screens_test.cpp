@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -156,6 +158,23 @@ TEST_F(TravelScreensTest, TheCompactBoxesTakeNoClicksAndTheMapsRepaintBringsThem
     display->processPendingPaints();
     EXPECT_EQ(IconRows[3].count, before.count);
     EXPECT_EQ(IconRows[3].x, before.x);
+}
+
+TEST_F(TravelScreensTest, ADialogWithoutADestinationTellsTheDeveloperOnceAShowing) {
+    GameSettings.releaseBuild = 0;
+    put->Tag = 0;
+    WhileModal look(put, [&] {
+        for (int k = 0; k < 3; ++k) {
+            put->invalidate();
+            display->processPendingPaints();
+            QCoreApplication::processEvents();
+        }
+        clickIn(put, QPoint(130, 150));
+    });
+    put->showModal();
+    QCoreApplication::processEvents();
+    GameSettings.releaseBuild = 1;
+    EXPECT_EQ(host.developerLines, std::vector<std::string>{" U52PUT NEMA DES T ZEMLJU"});
 }
 
 // ---------------------------------------------------------------------------
@@ -386,14 +405,22 @@ TEST_F(TravelScreensTest, EndDayCreditsTheDaysProfitOnceAndTheReportCloses) {
     FF_EconomyTotals(production, sales, coverage, profit);
     ASSERT_GT(profit, 0);
     const std::int32_t cash = GameState.cash;
+    paint();
+    const QRect cashArea(612, 495, 135, 30);
+    const QImage cashBefore = map->backBuffer().copy(cashArea);
+    host.statusPanelRedraws = 0;
     int reports = 0;
     WhileModal closeReport(report, [&] {
         ++reports;
         EXPECT_EQ(GameState.cash, cash + profit);
+        EXPECT_EQ(host.statusPanelRedraws, 0);
         clickIn(report, QPoint(100, 100));
     });
     clickButton(map->sbtEndDay());
     EXPECT_TRUE(closeReport.ran());
+    // The panel is redrawn once, after the report, with the new cash.
+    EXPECT_EQ(host.statusPanelRedraws, 1);
+    EXPECT_NE(map->backBuffer().copy(cashArea), cashBefore);
     EXPECT_EQ(GameState.cash, cash + profit);
     EXPECT_EQ(GameState.day, 4);
     EXPECT_TRUE(map->isShown());
@@ -449,6 +476,7 @@ protected:
     void SetUp() override {
         TravelScreensTest::SetUp();
         box->setDeployControlsHandler([this](bool show) { deployShown.push_back(show); });
+        qtQuestion = box->askFight;
         box->askFight = [this](const std::string& text) {
             questions.push_back(text);
             return answer;
@@ -471,6 +499,7 @@ protected:
     std::vector<bool> deployShown;
     std::vector<std::string> questions;
     bool answer = true;
+    std::function<bool(const std::string&)> qtQuestion;
 };
 
 TEST_F(OfferTest, EveryOfferShowsItsLinesAndButtons) {
@@ -599,6 +628,34 @@ TEST_F(OfferTest, NoToTheDeployQuestionKeepsTheOfferAndItIsAskedOnce) {
     answer = true;
     showOffer([&] { clickIn(box, bt1()); });
     EXPECT_EQ(deployShown, std::vector<bool>{false});
+}
+
+TEST_F(OfferTest, QtsOwnQuestionAnsweredNoNeitherClosesNorRebuildsTheOffer) {
+    box->askFight = qtQuestion;
+    offer(21);
+    CombatRecord.deployableCount = 0;
+    int seen = 0;
+    QTimer answerNo;
+    answerNo.setInterval(5);
+    QObject::connect(&answerNo, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!question || question->objectName() != "POR_FightQuestion") return;
+        ++seen;
+        question->button(QMessageBox::No)->click();
+    });
+    answerNo.start();
+    const std::int32_t tag = showOffer([&] {
+        clickIn(box, bt1());
+        EXPECT_EQ(seen, 1);
+        EXPECT_TRUE(box->isShown());
+        EXPECT_EQ(box->eventStage(), 1);
+        // Asked once per offer: the box was not built again under the question.
+        clickIn(box, bt1());
+    });
+    answerNo.stop();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(tag, TF_poruka::OfferTag);
+    EXPECT_TRUE(deployShown.empty());
 }
 
 TEST_F(OfferTest, TheMenuAfterADeclineTakesItsModeFromTheTag) {

@@ -78,7 +78,7 @@ TEST_F(MenuTest, EntryMakesTheScreensOfThisBuildInCreationOrderHidden) {
                                           "F_poruka", "F0_KARA",  "F_POR_ost", "F_PORraz", "F_HQ",
                                           "F_Baza3", "F_ALL", "F_noviDan",
                                           "F_pobeda", "F_SKOR",   "F_QHELP",  "FSUBMIT", "F_misija",
-                                          "F_PICK",   "f_splash"};
+                                          "F_tut",    "F_PICK",   "f_splash"};
     EXPECT_EQ(forms().createdNames(), expected);
     for (const std::string& name : expected) {
         ASSERT_NE(forms().find(name), nullptr) << name;
