@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/display.h"
 #include "platform/form_registry.h"
+#include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
 #include "world/errors.h"
 #include "world/ff_core.h"
@@ -163,8 +164,10 @@ void TF_tut::TUT_DrawPage(std::uint8_t page, std::uint8_t mode, QPoint& position
     }
     if (mode != 0 || !p) return;
     Canvas& c = canvas();
-    for (int i = 0; i < p->arrowCount; ++i) TUT_DrawArrow(p->arrows[i].x, p->arrows[i].y, p->arrows[i].direction,
-                                                         p->arrows[i].size, c);
+    for (int i = 0; i < p->arrowCount; ++i) {
+        const TutorialArrow& a = p->arrows[i];
+        TUT_DrawArrow(a.x, a.y, a.direction, a.size, c);
+    }
     c.brush.style = BrushStyle::Clear;
     if (p->markerRows) {
         for (const TutorialMarkerRow& row : TutorialMarkerRows) {

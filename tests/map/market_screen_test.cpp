@@ -11,10 +11,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include "map/market_screen.h"
 #include "map/status_panel.h"
+#include "map/tutorial.h"
 #include "map/tutorial_timer.h"
 #include "map/world_map_commands.h"
 #include "platform/controls.h"
@@ -480,19 +483,28 @@ TEST_F(MarketScreenTest, SideButtonsRunTheMapCommandsAsTheMarket) {
 }
 
 TEST_F(MarketScreenTest, TheTutorialTimerShowsItsPageOnlyInTraining) {
-    StandIn* tut = standIn(TutorialName);
+    auto* tut = new TF_tut(display.get());
+    forms().add(TutorialName, tut);
+    // The pages the window is shown at; each closes as soon as it is up.
+    std::vector<int> pages;
+    auto closeWhenUp = [&] {
+        QTimer::singleShot(0, tut, [&] {
+            pages.push_back(tut->tutorialPage());
+            tut->close();
+        });
+    };
     openMarket();
     ASSERT_TRUE(market->Timer1()->enabled());
     market->Timer1Timer();
-    EXPECT_TRUE(tut->showings.empty());
+    EXPECT_TRUE(pages.empty());
     EXPECT_FALSE(market->Timer1()->enabled());
 
     market->Timer1()->setEnabled(true);
     GameState.trainingMode = 1;
     GameState.tutorialNextPage = 31;
+    closeWhenUp();
     market->Timer1Timer();
-    ASSERT_EQ(tut->showings.size(), 1u);
-    EXPECT_EQ(tut->showings[0].tag, 31);
+    EXPECT_EQ(pages, std::vector<int>{31});
     EXPECT_FALSE(market->Timer1()->enabled());
 
     // The overview's page 40, once; the tutorial's start turns it on again.
@@ -500,16 +512,17 @@ TEST_F(MarketScreenTest, TheTutorialTimerShowsItsPageOnlyInTraining) {
     ASSERT_NE(obj, 0);
     overview->show();
     ASSERT_TRUE(processUntil([this] { return overview->isActive(); }));
+    closeWhenUp();
     overview->Timer1Timer();
-    ASSERT_EQ(tut->showings.size(), 2u);
-    EXPECT_EQ(tut->showings[1].tag, OverviewTutorialPage);
+    EXPECT_EQ(pages, (std::vector<int>{31, OverviewTutorialPage}));
     EXPECT_FALSE(overview->Timer1()->enabled());
     // Starting the training mission switches both on again.
     TUT_StartHostTimers();
     EXPECT_TRUE(overview->Timer1()->enabled());
     EXPECT_TRUE(market->Timer1()->enabled());
+    closeWhenUp();
     overview->Timer1Timer();
-    EXPECT_EQ(tut->showings.size(), 3u);
+    EXPECT_EQ(pages.size(), 3u);
     GameState.trainingMode = 0;
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTimer>
 
 #include "map/cards.h"
+#include "map/tutorial.h"
 #include "map/world_map_commands.h"
 #include "platform/controls.h"
 #include "tests/map/dev_screens_support.h"
@@ -167,18 +169,24 @@ TEST_F(StationScreenTest, TheTimerOpensTutorialPageFortyOnlyWhenTheTutorialExist
     EXPECT_TRUE(station->Timer1()->tick());
     EXPECT_FALSE(station->Timer1()->enabled());
 
-    StandIn* tutorial = standIn(TutorialName);
+    auto* tutorial = new TF_tut(display.get());
+    forms().add(TutorialName, tutorial);
+    std::vector<int> pages;
+    QTimer::singleShot(0, tutorial, [&] {
+        pages.push_back(tutorial->tutorialPage());
+        tutorial->close();
+    });
     station->Timer1()->setEnabled(true);
     EXPECT_TRUE(station->Timer1()->tick());
-    ASSERT_EQ(tutorial->showings.size(), 1u);
-    EXPECT_EQ(tutorial->showings[0].tag, StationTutorialPage);
+    EXPECT_EQ(pages, std::vector<int>{StationTutorialPage});
     EXPECT_FALSE(station->Timer1()->enabled());
 
     // Outside the tutorial it opens nothing.
     GameState.trainingMode = 0;
     station->Timer1()->setEnabled(true);
     station->Timer1()->tick();
-    EXPECT_EQ(tutorial->showings.size(), 1u);
+    EXPECT_EQ(pages.size(), 1u);
+    EXPECT_FALSE(tutorial->isShown());
     EXPECT_FALSE(station->Timer1()->enabled());
 }
 

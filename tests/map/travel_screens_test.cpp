@@ -64,7 +64,7 @@ protected:
     void clickIn(Form* form, QPoint at) { click(form->mapTo(display.get(), at)); }
     void save(Form* form, const std::string& name) {
         display->processPendingPaints();
-        form->grab().save(QString::fromStdString(pngName(name) + ".png"));
+        savePng(form, pngName(name));
     }
     static void post(QWidget* widget, QPoint at) {
         for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})

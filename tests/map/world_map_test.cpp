@@ -8,12 +8,14 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "map/cards.h"
 #include "map/side_panel.h"
 #include "map/status_panel.h"
+#include "map/tutorial.h"
 #include "map/tutorial_timer.h"
 #include "map/world_map.h"
 #include "map/world_map_commands.h"
@@ -393,7 +395,9 @@ TEST_F(WorldMapTest, TheMapTimerActsOnlyInTrainingAndRepaintsItsPromptEveryTick)
     GameState.trainingMode = 1;
     TUT_StartHostTimers();
     EXPECT_TRUE(map->Timer1()->enabled());
-    StandIn* tut = standIn(TutorialName);
+    auto* tut = new TF_tut(display.get());
+    forms().add(TutorialName, tut);
+    std::vector<int> shownPages;
     tut->Tag = 35;
     map->Timer1Timer();
     EXPECT_EQ(screenPixel(346, 340), Grey);
@@ -403,12 +407,15 @@ TEST_F(WorldMapTest, TheMapTimerActsOnlyInTrainingAndRepaintsItsPromptEveryTick)
     map->Timer1Timer();
     EXPECT_EQ(screenPixel(346, 340), Grey);
     EXPECT_TRUE(map->Timer1()->enabled());
-    EXPECT_TRUE(tut->showings.empty());
+    EXPECT_FALSE(tut->isShown());
 
     tut->Tag = 20;
+    QTimer::singleShot(0, tut, [&] {
+        shownPages.push_back(tut->tutorialPage());
+        tut->close();
+    });
     map->Timer1Timer();
-    ASSERT_EQ(tut->showings.size(), 1u);
-    EXPECT_EQ(tut->showings[0].tag, 20);
+    EXPECT_EQ(shownPages, std::vector<int>{20});
     EXPECT_FALSE(map->Timer1()->enabled());
 }
 

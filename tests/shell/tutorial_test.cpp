@@ -424,4 +424,34 @@ TEST_F(TutorialHostTest, AMissingTutorPictureDrawsTheBlankOneAndIsReportedOnce) 
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), blank.convertToFormat(QImage::Format_RGB32));
 }
 
+
+TEST_F(TutorialHostTest, AnsweringNoToQuitKeepsThePageOpen) {
+    GameState.tutorialNextPage = 27;
+    map->Timer1()->setEnabled(false);
+    bool asked = false, answered = false;
+    int pageAfter = 0;
+    watcher.onPoll = [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !answered) {
+            answered = true;
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+        if (!windowReady()) return;
+        if (!asked) {
+            asked = true;
+            clickWidget(tut->sbtClose());
+        } else if (answered && pageAfter == 0) {
+            pageAfter = tut->tutorialPage();
+            tut->close();
+        }
+    };
+    clickWidget(map->continentLabel(2));
+    watcher.onPoll = {};
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(pageAfter, 27);
+    EXPECT_EQ(GameState.trainingMode, 1);
+    EXPECT_TRUE(map->isShown());
+}
+
 }  // namespace

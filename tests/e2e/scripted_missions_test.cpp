@@ -1,0 +1,311 @@
+// Whole missions played as a player plays them: from the main menu through
+// New Game, the mission and player selection and the briefing to the world
+// map, the days of the mission and its outcome, back to the menu; only real
+// mouse and key events at the forms' coordinates, under a fixed time source.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "map/daily_report.h"
+#include "platform/controls.h"
+#include "platform/form_registry.h"
+#include "platform/pictures.h"
+#include "shell/briefing.h"
+#include "shell/main_menu.h"
+#include "shell/mission_select.h"
+#include "shell/outcome_screen.h"
+#include "shell/player_select.h"
+#include "tests/e2e/script_driver.h"
+#include "tests/shell/shell_support.h"
+#include "tests/support/qt_app.h"
+#include "world/gamepath.h"
+#include "world/missions.h"
+#include "world/records.h"
+#include "world/savegame.h"
+#include "world/timesource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::vector<char>>;
+
+// Where the screens put what a player clicks, in form coordinates.
+constexpr QPoint MenuNewGame(24 + 64, 41 + 16);
+// Mission grid: at (3, 40), a heading row and rows of 20; the name column.
+QPoint missionRow(int row) { return QPoint(3 + 39 + 70, 40 + row * 20 + 10); }
+constexpr QPoint MissionSelect(206 + 66, 223 + 12);
+QPoint portrait(int n) { return QPoint(67 + (n - 1) * 110 + 55, 130); }
+constexpr QPoint CeoEdit(45 + 84, 284 + 12);
+constexpr QPoint CompanyEdit(45 + 84, 356 + 12);
+constexpr QPoint PlayerConfirm(552 + 68, 540 + 10);
+constexpr QPoint BriefingAnywhere(100, 300);
+// The command panel at (612, 307); End Day in it at (93, 113), 89 x 26.
+constexpr QPoint MapEndDay(612 + 93 + 44, 307 + 113 + 13);
+constexpr QPoint ReportAnywhere(400, 300);
+// The event box's OK (BT3 at 148, 186, 65 x 33).
+constexpr QPoint EventBoxOk(148 + 32, 186 + 16);
+// The message box's OK (bt3 at 149, 169, 57 x 25); a box without buttons
+// takes a click anywhere.
+constexpr QPoint MessageOk(149 + 28, 169 + 12);
+// FIGHT and Finish Deploy share their place on the combat screen.
+constexpr QPoint CombatFinishOrFight(358 + 44, 388 + 24);
+constexpr QPoint OutcomeClose(683 + 37, 3 + 12);
+constexpr QPoint MenuLoadGame(24 + 64, 97 + 16);
+// Game on the command panel (2, 114, 40 x 26); in the game menu it opens,
+// Save Game at (97, 46) and Quit Game at (97, 91), 165 x 25.
+constexpr QPoint MapGame(612 + 2 + 20, 307 + 114 + 13);
+constexpr QPoint GameMenuSave(97 + 82, 46 + 12);
+constexpr QPoint GameMenuQuit(97 + 82, 91 + 12);
+
+// Every script plays in a root of its own (Confirm writes the names file, a
+// victory a score table), under a time source that starts at the same tick.
+class ScriptedMissionTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        root = freshFolder("vk-e2e-root");
+        fs::copy(gameRoot(), root, fs::copy_options::recursive);
+        rootPath = root.string();
+        gamepath::clearCache();
+        pictures::clearCache();
+        setTimeSource(&time);
+    }
+    void TearDown() override {
+        setTimeSource(&shellTime());
+        ShellTest::TearDown();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    Files scoreFiles() const {
+        Files files;
+        for (const auto& e : fs::directory_iterator(root / "BIN" / "BAZ")) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("SK", 0) != 0) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            files[name] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
+        }
+        return files;
+    }
+
+    // From the menu to the world map of mission `row`, as character
+    // `character` with the names typed.
+    std::vector<Step> newGame(int row, int character, const std::string& ceo, const std::string& company) {
+        return {
+            click("F_MENI", MenuNewGame.x(), MenuNewGame.y()),
+            click("F_SCEN", missionRow(row).x(), missionRow(row).y()),
+            check("mission row chosen", [row] { return F_SCEN()->selectedRow() == row; }),
+            click("F_SCEN", MissionSelect.x(), MissionSelect.y()),
+            click("F_igrac", portrait(character).x(), portrait(character).y()),
+            check("character chosen", [character] { return F_igrac()->selected() == character; }),
+            type("F_igrac", CeoEdit.x(), CeoEdit.y(), ceo),
+            type("F_igrac", CompanyEdit.x(), CompanyEdit.y(), company),
+            click("F_igrac", PlayerConfirm.x(), PlayerConfirm.y()),
+            click("F_misija", BriefingAnywhere.x(), BriefingAnywhere.y()),
+            waitFor("f_mapa"),
+            check("the mission runs with the typed names",
+                  [row, ceo, company] {
+                      return GameState.missionIndex == row && GameState.ceoName.str() == ceo &&
+                             GameState.companyName.str() == company && GameState.gameResult == ResultRunning;
+                  }),
+        };
+    }
+
+    // End Day on the map, and whatever the night brings answered, day after
+    // day until the mission is decided.
+    std::vector<Step> endDaysUntilDecided() {
+        return endDaysUntil("the mission is decided", [] { return GameState.gameResult != ResultRunning; });
+    }
+    std::vector<Step> endDaysUntil(const std::string& what, const std::function<bool()>& until) {
+        return {
+            check("the day before End Day", [this] {
+                dayAtEndDay = GameState.day;
+                return true;
+            }),
+            click("f_mapa", MapEndDay.x(), MapEndDay.y()),
+            answerUntil("the next day on the map",
+                        {
+                            click(DailyReportName, ReportAnywhere.x(), ReportAnywhere.y()),
+                            click("F_poruka", EventBoxOk.x(), EventBoxOk.y()),
+                            click("F_COMBAT", CombatFinishOrFight.x(), CombatFinishOrFight.y()),
+                            click("F_PORraz", MessageOk.x(), MessageOk.y()),
+                        },
+                        [this] {
+                            return GameState.gameResult != ResultRunning ||
+                                   (GameState.day != dayAtEndDay && formOnTop("f_mapa"));
+                        }),
+            check("the night decided nothing it should not",
+                  [until] { return GameState.gameResult == ResultRunning || until(); }),
+            repeatUntil("f_mapa", 4, what, until),
+        };
+    }
+
+    ScriptRun play(const std::string& name, std::vector<Step> steps) {
+        showMenu();
+        ScriptRun run(name, std::move(steps), program->display());
+        run.play(watcher);
+        return run;
+    }
+
+    FakeTimeSource time{500000};
+    // A clock a script starts afresh at a point of its own (set back in TearDown).
+    std::unique_ptr<FakeTimeSource> runClock;
+    int dayAtEndDay = 0;
+    fs::path root;
+};
+
+void append(std::vector<Step>& to, std::vector<Step> more) {
+    for (Step& s : more) to.push_back(std::move(s));
+}
+
+// --- a defeat by time-out ----------------------------------------------------
+
+TEST_F(ScriptedMissionTest, EndDayUntilTheLastDeadlineIsADefeatThatLeavesTheScoresAlone) {
+    // Easy Brazil: a brand goal that a company doing nothing misses.
+    constexpr int Mission = 2;
+    const int lastDay = MissionTable[Mission].deadline[3];
+    ASSERT_GT(lastDay, 0);
+    const Files scoresBefore = scoreFiles();
+
+    std::vector<Step> steps = newGame(Mission, 3, "Ada Lind", "Lind Moda");
+    append(steps, endDaysUntilDecided());
+    append(steps, {
+                      waitFor(OutcomeFormName),
+                      check("DEFEAT after the last deadline",
+                            [lastDay] {
+                                return GameState.gameResult == ResultLost && GameState.day >= lastDay &&
+                                       F_pobeda()->lbPOBEDA()->caption() == QStringLiteral("DEFEAT");
+                            }),
+                      click(OutcomeFormName, OutcomeClose.x(), OutcomeClose.y()),
+                      waitFor("F_MENI"),
+                      check("the world is reset",
+                            [] { return GameState.missionIndex == 0 && GameState.cash == 0; }),
+                  });
+    const ScriptRun run = play("defeat", std::move(steps));
+    ASSERT_TRUE(run.failure().empty()) << run.failure();
+    EXPECT_EQ(scoreFiles(), scoresBefore);
+    const std::vector<std::string> expected{"F_MENI", "F_SCEN", "F_igrac", "F_misija", "f_mapa"};
+    ASSERT_GE(run.screens().size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(run.screens().begin(), run.screens().begin() + 5), expected);
+    EXPECT_EQ(run.screens().back(), "F_MENI");
+}
+
+// --- save and load in the middle -------------------------------------------
+
+// The same mission played twice from the same tick: once straight through,
+// once saved on the third day through the game menu, quit to the menu and
+// loaded back from Load Game. Both end in the same world.
+TEST_F(ScriptedMissionTest, ASaveAndLoadHalfWayEndsInTheSameWorldAsTheStraightRun) {
+    constexpr int Mission = 2;
+    constexpr int SaveDay = 3;
+    const std::string saveName = "e2e half way";
+    watcher.onFileDialog = [&](QFileDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        // The save dialog takes the name, the open dialog the file it wrote.
+        const bool opening = dialog.objectName() == QStringLiteral("DLload");
+        edit->setText(QString::fromStdString(opening ? saveName + ".sav" : saveName));
+        QMetaObject::invokeMethod(&dialog, "accept");
+    };
+    auto restartClock = [this](std::uint32_t tick) {
+        return check("the clock starts again", [this, tick] {
+            runClock = std::make_unique<FakeTimeSource>(tick);
+            setTimeSource(runClock.get());
+            return true;
+        });
+    };
+    std::vector<std::uint8_t> atSave[2], atEnd[2];
+    std::string scoreLine[2];
+    auto firstHalf = [&](int run) {
+        std::vector<Step> steps{restartClock(600000)};
+        append(steps, newGame(Mission, 4, "Cy Vale", "Vale Moda"));
+        append(steps, endDaysUntil("the day of the save", [] { return GameState.day >= SaveDay; }));
+        steps.push_back(check("the world at the save", [&atSave, run] {
+            atSave[run] = MENI_BuildSaveImage();
+            return true;
+        }));
+        return steps;
+    };
+    auto secondHalf = [&](int run) {
+        std::vector<Step> steps{restartClock(700000)};
+        append(steps, endDaysUntilDecided());
+        append(steps, {
+                          waitFor(OutcomeFormName),
+                          check("the world at the outcome",
+                                [&atEnd, &scoreLine, run] {
+                                    atEnd[run] = MENI_BuildSaveImage();
+                                    scoreLine[run] = F_pobeda()->lastScoreLine();
+                                    return GameState.gameResult == ResultLost;
+                                }),
+                          click(OutcomeFormName, OutcomeClose.x(), OutcomeClose.y()),
+                          waitFor("F_MENI"),
+                      });
+        return steps;
+    };
+
+    std::vector<Step> straight = firstHalf(0);
+    append(straight, secondHalf(0));
+    const ScriptRun first = play("straight", std::move(straight));
+    ASSERT_TRUE(first.failure().empty()) << first.failure();
+
+    std::vector<Step> interrupted = firstHalf(1);
+    append(interrupted, {
+                            click("f_mapa", MapGame.x(), MapGame.y()),
+                            click("F_poruka", GameMenuSave.x(), GameMenuSave.y()),
+                            waitFor("f_mapa"),
+                            check("the save is written",
+                                  [this, saveName] { return fs::exists(root / "SAVE" / (saveName + ".sav")); }),
+                            click("f_mapa", MapGame.x(), MapGame.y()),
+                            click("F_poruka", GameMenuQuit.x(), GameMenuQuit.y()),
+                            waitFor("F_MENI"),
+                            check("the quit reset the world", [] { return GameState.missionIndex == 0; }),
+                            click("F_MENI", MenuLoadGame.x(), MenuLoadGame.y()),
+                            waitFor("f_mapa"),
+                            check("the loaded world is the saved one",
+                                  [&atSave] { return MENI_BuildSaveImage() == atSave[1]; }),
+                        });
+    append(interrupted, secondHalf(1));
+    const ScriptRun second = play("saved", std::move(interrupted));
+    ASSERT_TRUE(second.failure().empty()) << second.failure();
+
+    EXPECT_EQ(watcher.fileDialogs, 2);
+    ASSERT_FALSE(atEnd[0].empty());
+    EXPECT_TRUE(atSave[0] == atSave[1]) << "the first halves played alike";
+    EXPECT_EQ(scoreLine[1], scoreLine[0]);
+    EXPECT_TRUE(atEnd[1] == atEnd[0]) << "the records at the outcome differ";
+}
+
+// --- the driver itself -------------------------------------------------------
+
+// A form that never comes stops the script at its step, inside the modal
+// loop of the briefing: the failure names the step and the form on top, the
+// display is written as a picture, and the modal form is closed on the way out.
+TEST_F(ScriptedMissionTest, AFormThatNeverComesStopsTheScriptWithItsStepTheFormOnTopAndAPicture) {
+    std::vector<Step> steps = newGame(2, 1, "Di Moor", "Moor Moda");
+    steps.resize(9);  // up to Confirm: the briefing is up, modal
+    steps.push_back(waitFor("F_COMBAT"));
+    showMenu();
+    ScriptRun run("never", std::move(steps), program->display());
+    const fs::path picture = testPngFolder() / "e2e-never-05-FAILED.png";
+    fs::remove(picture);
+    EXPECT_NONFATAL_FAILURE(run.play(watcher, 400), "step 10 (wait for F_COMBAT)");
+    EXPECT_NE(run.failure().find("on top: F_misija"), std::string::npos) << run.failure();
+    EXPECT_EQ(run.stepsDone(), 9u);
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_EQ(program->display().topModal(), nullptr);
+    EXPECT_FALSE(F_misija()->isShown());
+}
+
+}  // namespace
