@@ -5,63 +5,24 @@
 // sleep (at most 2 ms a frame, so that the three 50 ms waits dominate).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include <unistd.h>
-
 #include <QApplication>
 
-#include "platform/display.h"
-#include "platform/pictures.h"
-#include "platform/shared_bitmaps.h"
+#include "bench/page_bench_world.h"
 #include "shell/mission_select.h"
 #include "shell/player_select.h"
-#include "shell/program.h"
-#include "tools/artgen/registry.h"
-#include "world/gamepath.h"
 #include "world/mission_fill.h"
-#include "world/records.h"
-#include "world/timesource.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// A generated root, the world built in it, and the two screens shown on
-// their display.
+// The shared page world, and the two screens shown on its display.
 class NewGameBench {
 public:
-    NewGameBench() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "new_game_bench";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = fs::temp_directory_path() / ("vk-newgame-bench-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-        setRuntimeErrorSink([](const std::string&) {});
-        setTimeSource(&clock_);
-        fs::current_path(root_);
-        rootPath = root_.string();
-        gamepath::clearCache();
-        SHELL_BuildWorld();
-        loadSharedBitmaps();
-        GameSettings.fontScale = 1.0;
-        display_ = std::make_unique<GameDisplay>();
-        missions_ = new TF_SCEN(display_.get());
-        players_ = new TF_igrac(display_.get());
-        display_->show();
+    NewGameBench() : world_("new_game_bench") {
+        missions_ = new TF_SCEN(world_.display());
+        players_ = new TF_igrac(world_.display());
         missions_->show();
         QApplication::processEvents();
         SC_PUNIizMSCENuG(13);
-    }
-    ~NewGameBench() {
-        setRuntimeErrorSink({});
-        setTimeSource(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     TF_SCEN& missions() { return *missions_; }
@@ -75,10 +36,7 @@ public:
     }
 
 private:
-    QApplication* app_ = nullptr;
-    fs::path root_;
-    FakeTimeSource clock_;
-    std::unique_ptr<GameDisplay> display_;
+    PageBenchWorld world_;
     TF_SCEN* missions_ = nullptr;
     TF_igrac* players_ = nullptr;
 };

@@ -6,19 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include <unistd.h>
-
-#include <QApplication>
-
-#include "platform/display.h"
-#include "platform/pictures.h"
+#include "bench/page_bench_world.h"
 #include "shell/outcome_screen.h"
-#include "shell/program.h"
 #include "tests/shell/largest_world.h"
-#include "tools/artgen/registry.h"
 #include "world/gamepath.h"
 #include "world/mission_fill.h"
 #include "world/records.h"
@@ -29,38 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A generated root, the world built as at start-up and one outcome page.
+// The shared page world and one outcome page.
 class OutcomeBench {
 public:
-    OutcomeBench() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "scores_bench";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = fs::temp_directory_path() / ("vk-scores-bench-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-        // The start-up build takes the current folder as the game root.
-        fs::current_path(root_);
-        rootPath = root_.string();
-        gamepath::clearCache();
-        setRuntimeErrorSink([](const std::string&) {});
-        SHELL_BuildWorld();
-        display_ = std::make_unique<GameDisplay>();
-        page_ = new TF_pobeda(display_.get());
-    }
-    ~OutcomeBench() {
-        setRuntimeErrorSink({});
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
+    OutcomeBench() : world_("scores_bench") { page_ = new TF_pobeda(world_.display()); }
     TF_pobeda& page() { return *page_; }
-    const fs::path& root() const { return root_; }
+    const fs::path& root() const { return world_.root(); }
 
 private:
-    QApplication* app_ = nullptr;
-    fs::path root_;
-    std::unique_ptr<GameDisplay> display_;
+    PageBenchWorld world_;
     TF_pobeda* page_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 
 #include "platform/controls.h"
 #include "platform/display.h"
+#include "world/gamepath.h"
 
 namespace {
 
@@ -168,7 +169,12 @@ void Form::paintNow() {
     canvas_.flush();
     buffer_.fill(toQRgb(colour_));
     QPointer<Form> self(this);
-    onPaint(canvas_);
+    {
+        // The root's files do not change under a paint: each picture is
+        // looked up on disk once in it.
+        gamepath::Pass pass;
+        onPaint(canvas_);
+    }
     if (!self) return;
     painting_ = false;
     update();

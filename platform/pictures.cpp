@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 #include "world/errors.h"
 #include "world/gamepath.h"
@@ -190,14 +191,19 @@ QImage decodeWithQt(const QByteArray& bytes, const char* format, std::string* er
 // ---------------------------------------------------------------------------
 // The cache.
 
+// The file's size and modification time (to the nanosecond), read with one
+// stat: a cached picture is checked on every load, so the check is kept to
+// a single call.
 struct Stamp {
     std::uintmax_t size = 0;
-    fs::file_time_type mtime{};
+    std::int64_t mtimeSec = 0;
+    std::int64_t mtimeNsec = 0;
     bool operator==(const Stamp&) const = default;
 };
 
 struct Entry {
     Stamp stamp;
+    unsigned long checkedInPass = 0;  // the game-path pass that last saw the stamp
     bool jpeg = false;
     QImage image;
     std::size_t bytes = 0;
@@ -284,20 +290,36 @@ QImage decode(const QByteArray& bytes, JpegScale scale, std::string* error) {
 LoadResult loadFile(const fs::path& file, JpegScale scale, CacheUse use) {
     LoadResult result;
     result.file = file;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        result.error = fs::exists(file, ec) ? "not a file" : "file not found";
+    Cache& c = cache();
+    const unsigned long pass = gamepath::currentPass();
+    // Within one pass a picture whose file was already checked in it is
+    // taken as it is: the files do not change under a paint.
+    auto checkedHit = [&](JpegScale s, bool bitmapsOnly) -> bool {
+        auto it = c.entries.find(cacheKey(file, s));
+        if (it == c.entries.end() || it->second.checkedInPass != pass) return false;
+        if (bitmapsOnly && it->second.jpeg) return false;
+        c.byUse.splice(c.byUse.begin(), c.byUse, it->second.useIt);
+        result.image = it->second.image;
+        return true;
+    };
+    if (pass != 0 && use == CacheUse::Use) {
+        if (checkedHit(scale, false)) return result;
+        if (scale != JpegScale::Full && checkedHit(JpegScale::Full, true)) return result;
+    }
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        result.error = "file not found";
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = "not a file";
         return result;
     }
     Stamp stamp;
-    stamp.size = fs::file_size(file, ec);
-    if (!ec) stamp.mtime = fs::last_write_time(file, ec);
-    if (ec) {
-        result.error = "cannot read file: " + ec.message();
-        return result;
-    }
+    stamp.size = static_cast<std::uintmax_t>(info.st_size);
+    stamp.mtimeSec = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    stamp.mtimeNsec = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
 
-    Cache& c = cache();
     // A hit for the scale asked, or (the scale meaning nothing to a bitmap)
     // the full-size entry of a picture that is not a JPEG.
     auto lookup = [&](JpegScale s, bool bitmapsOnly) -> bool {
@@ -308,6 +330,7 @@ LoadResult loadFile(const fs::path& file, JpegScale scale, CacheUse use) {
             return false;
         }
         if (bitmapsOnly && it->second.jpeg) return false;
+        it->second.checkedInPass = pass;
         c.byUse.splice(c.byUse.begin(), c.byUse, it->second.useIt);
         result.image = it->second.image;
         return true;
@@ -330,6 +353,7 @@ LoadResult loadFile(const fs::path& file, JpegScale scale, CacheUse use) {
         if (auto old = c.entries.find(key); old != c.entries.end()) c.drop(old);
         Entry e;
         e.stamp = stamp;
+        e.checkedInPass = pass;
         e.jpeg = jpeg;
         e.image = result.image;
         e.bytes = static_cast<std::size_t>(result.image.sizeInBytes());

@@ -14,7 +14,9 @@
 //
 // Decoded pictures are kept in a cache by resolved file and scale. An entry
 // stays valid while the file's size and modification time are unchanged;
-// otherwise the file is read again. A failed load is never cached and never
+// otherwise the file is read again. Within one gamepath::Pass (one paint of a
+// page) the file of an entry is checked once; later loads in the same pass
+// take the entry as it is. A failed load is never cached and never
 // shows anything: the caller gets the reason and decides (start-up turns it
 // into RuntimeFileError, a screen reports it once and goes on).
 //

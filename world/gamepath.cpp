@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -20,10 +21,13 @@ std::string lower(std::string_view s) {
 }
 
 // One directory's entries by lower-cased name, refreshed when the folder's
-// modification time changes.
+// modification time changes. The entries that are symbolic links (or of a
+// kind the listing could not tell) are noted: only a path through one of
+// them can lead out of the root.
 struct Listing {
     fs::file_time_type stamp;
     std::map<std::string, std::vector<std::string>> byLowerName;
+    std::set<std::string> links;
 };
 std::map<std::string, Listing> cache;
 
@@ -38,6 +42,8 @@ const Listing* listing(const fs::path& dir) {
     l.stamp = stamp;
     for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec)) {
         std::string name = d->path().filename().string();
+        std::error_code typeEc;
+        if (d->is_symlink(typeEc) || typeEc) l.links.insert(name);
         l.byLowerName[lower(name)].push_back(name);
     }
     if (ec) return nullptr;
@@ -47,7 +53,7 @@ const Listing* listing(const fs::path& dir) {
 
 // The entry of dir that matches name without regard to case: the exact
 // spelling when it exists, else the first in sorted order.
-std::optional<std::string> matchEntry(const fs::path& dir, const std::string& name) {
+std::optional<std::string> matchEntry(const fs::path& dir, const std::string& name, bool& link) {
     const Listing* l = listing(dir);
     if (!l) return std::nullopt;
     auto it = l->byLowerName.find(lower(name));
@@ -59,9 +65,11 @@ std::optional<std::string> matchEntry(const fs::path& dir, const std::string& na
         it = l->byLowerName.find(lower(name));
         if (it == l->byLowerName.end()) return std::nullopt;
     }
+    const std::string* match = &it->second.front();
     for (const auto& n : it->second)
-        if (n == name) return n;
-    return it->second.front();
+        if (n == name) match = &n;
+    if (l->links.count(*match)) link = true;
+    return *match;
 }
 
 // Splits on "\" and "/"; nullopt for a path that tries to leave the root.
@@ -109,10 +117,14 @@ std::optional<fs::path> walk(std::string_view gamePath, bool forWrite) {
     auto parts = components(gamePath);
     if (!parts) return std::nullopt;
     fs::path at = root();
+    // Every component is an entry of the folder before it and none is "..",
+    // so a path through no symbolic link stays below the root; only one
+    // through a link needs the (costly) resolution of the real path.
+    bool throughLink = false;
     for (std::size_t i = 0; i < parts->size(); ++i) {
         const std::string& name = (*parts)[i];
         bool last = i + 1 == parts->size();
-        auto match = matchEntry(at, name);
+        auto match = matchEntry(at, name, throughLink);
         if (match) {
             at /= *match;
         } else if (last && forWrite) {
@@ -121,11 +133,38 @@ std::optional<fs::path> walk(std::string_view gamePath, bool forWrite) {
             return std::nullopt;
         }
     }
-    if (!insideRoot(at)) return std::nullopt;
+    if (throughLink && !insideRoot(at)) return std::nullopt;
     return at;
 }
 
+// The answers of the running pass, by game path, for the root they were
+// found in.
+struct PassMemo {
+    int depth = 0;
+    unsigned long number = 0;
+    unsigned long last = 0;
+    std::string root;
+    std::map<std::string, std::optional<fs::path>, std::less<>> answers;
+};
+PassMemo memo;
+
 }  // namespace
+
+Pass::Pass() {
+    if (memo.depth++ == 0) {
+        memo.number = ++memo.last;
+        memo.answers.clear();
+    }
+}
+
+Pass::~Pass() {
+    if (--memo.depth == 0) {
+        memo.number = 0;
+        memo.answers.clear();
+    }
+}
+
+unsigned long currentPass() { return memo.number; }
 
 fs::path root() {
     if (!rootPath.empty()) return fs::path(rootPath);
@@ -134,14 +173,28 @@ fs::path root() {
     return ec ? fs::path(".") : cwd;
 }
 
-std::optional<fs::path> resolve(std::string_view gamePath) { return walk(gamePath, false); }
+std::optional<fs::path> resolve(std::string_view gamePath) {
+    if (memo.depth == 0) return walk(gamePath, false);
+    if (memo.root != rootPath) {
+        memo.answers.clear();
+        memo.root = rootPath;
+    }
+    if (auto it = memo.answers.find(gamePath); it != memo.answers.end()) return it->second;
+    auto found = walk(gamePath, false);
+    memo.answers.emplace(std::string(gamePath), found);
+    return found;
+}
 
 std::optional<fs::path> resolveForWrite(std::string_view gamePath) {
+    memo.answers.clear();
     auto parts = components(gamePath);
     if (!parts || parts->empty()) return std::nullopt;
     return walk(gamePath, true);
 }
 
-void clearCache() { cache.clear(); }
+void clearCache() {
+    cache.clear();
+    memo.answers.clear();
+}
 
 }  // namespace gamepath

@@ -28,4 +28,22 @@ std::optional<std::filesystem::path> resolveForWrite(std::string_view gamePath);
 // the resolver's knowledge; listings also refresh when a folder changes).
 void clearCache();
 
+// A pass over files that do not change while it lasts (one paint of a
+// page): within it a game path is looked up on disk once, and later
+// resolve() calls of the same path give the same answer without touching
+// the disk. Passes nest; the answers are forgotten when the outermost ends,
+// on every resolveForWrite(), on clearCache() and when the root changes.
+// Outside a pass every call looks at the disk.
+class Pass {
+public:
+    Pass();
+    ~Pass();
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+};
+// The number of the outermost pass running, 0 outside any pass; every new
+// outermost pass has a new number, so what was checked within one pass is
+// told apart from what was checked in an earlier one.
+unsigned long currentPass();
+
 }  // namespace gamepath

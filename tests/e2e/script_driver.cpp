@@ -72,6 +72,14 @@ Step click(std::string form, int x, int y) {
     return s;
 }
 
+Step clickWhere(std::string form, std::function<QPoint()> where) {
+    Step s;
+    s.what = Do::Click;
+    s.form = std::move(form);
+    s.where = std::move(where);
+    return s;
+}
+
 Step drag(std::string form, QPoint from, QPoint to) {
     Step s;
     s.what = Do::Drag;
@@ -298,7 +306,7 @@ void ScriptRun::perform(const Step& s) {
     Form* form = formNamed(s.form);
     switch (s.what) {
     case Do::Click:
-        clickAt(form, s.at);
+        clickAt(form, s.where ? s.where() : s.at);
         break;
     case Do::Drag: {
         mouseMoveTo(form, s.at);

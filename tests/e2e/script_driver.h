@@ -38,11 +38,15 @@ struct Step {
     int back = 0;
     int key = 0;
     std::vector<Step> answers{};
+    // When set, where the click lands, asked when the step runs (a row found
+    // by what the screen shows at that moment).
+    std::function<QPoint()> where{};
 };
 
 // The table's words.
 Step click(std::string form, int x, int y);
 Step drag(std::string form, QPoint from, QPoint to);
+Step clickWhere(std::string form, std::function<QPoint()> where);
 Step type(std::string form, int x, int y, std::string text);
 Step key(std::string form, int qtKey);
 Step waitFor(std::string form);

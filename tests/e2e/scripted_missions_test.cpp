@@ -2,6 +2,7 @@
 // New Game, the mission and player selection and the briefing to the world
 // map, the days of the mission and its outcome, back to the menu; only real
 // mouse and key events at the forms' coordinates, under a fixed time source.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "map/daily_report.h"
+#include "map/travel_dialog.h"
 #include "platform/controls.h"
 #include "platform/form_registry.h"
 #include "platform/pictures.h"
@@ -26,10 +28,13 @@
 #include "shell/mission_select.h"
 #include "shell/outcome_screen.h"
 #include "shell/player_select.h"
+#include "shell/score_tables.h"
 #include "tests/e2e/script_driver.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_app.h"
+#include "world/brand.h"
 #include "world/gamepath.h"
+#include "world/market.h"
 #include "world/missions.h"
 #include "world/records.h"
 #include "world/savegame.h"
@@ -68,6 +73,27 @@ constexpr QPoint MenuLoadGame(24 + 64, 97 + 16);
 constexpr QPoint MapGame(612 + 2 + 20, 307 + 114 + 13);
 constexpr QPoint GameMenuSave(97 + 82, 46 + 12);
 constexpr QPoint GameMenuQuit(97 + 82, 91 + 12);
+// Market on the command panel (2, 2, 40 x 26); on the market page the grid
+// at (9, 53) with a heading row and rows of 20, "Hire/Buy and deploy in
+// city" at (419, 302, 155 x 33) and CLOSE at (720, 2, 53 x 18).
+constexpr QPoint MapMarket(612 + 2 + 20, 307 + 2 + 13);
+QPoint marketGridCell(int row) { return QPoint(9 + 100, 53 + row * 20 + 10); }
+constexpr QPoint MarketDeploy(419 + 77, 302 + 16);
+constexpr QPoint MarketClose(720 + 26, 2 + 9);
+// The Objects and People category buttons (11 and 79, 27; 65 x 22).
+constexpr QPoint MarketObjectsButton(11 + 32, 27 + 11);
+constexpr QPoint MarketPeopleButton(79 + 32, 27 + 11);
+// TRAVEL on the travel dialog (40, 240, 185 x 25); the dialog leaves its
+// "go to the market after landing" box ticked.
+constexpr QPoint TravelButton(40 + 92, 240 + 12);
+// The score table's Close (689, 1, 75 x 25).
+constexpr QPoint ScoreClose(689 + 37, 1 + 12);
+// The mission grid shows seven rows; a later one is reached with Down.
+constexpr int MissionRowsShown = 7;
+
+void append(std::vector<Step>& to, std::vector<Step> more) {
+    for (Step& s : more) to.push_back(std::move(s));
+}
 
 // Every script plays in a root of its own (Confirm writes the names file, a
 // victory a score table), under a time source that starts at the same tick.
@@ -103,9 +129,13 @@ protected:
     // From the menu to the world map of mission `row`, as character
     // `character` with the names typed.
     std::vector<Step> newGame(int row, int character, const std::string& ceo, const std::string& company) {
-        return {
+        const int shown = row < MissionRowsShown ? row : MissionRowsShown;
+        std::vector<Step> steps{
             click("F_MENI", MenuNewGame.x(), MenuNewGame.y()),
-            click("F_SCEN", missionRow(row).x(), missionRow(row).y()),
+            click("F_SCEN", missionRow(shown).x(), missionRow(shown).y()),
+        };
+        for (int r = shown; r < row; ++r) steps.push_back(key("F_SCEN", Qt::Key_Down));
+        append(steps, {
             check("mission row chosen", [row] { return F_SCEN()->selectedRow() == row; }),
             click("F_SCEN", MissionSelect.x(), MissionSelect.y()),
             click("F_igrac", portrait(character).x(), portrait(character).y()),
@@ -120,7 +150,8 @@ protected:
                       return GameState.missionIndex == row && GameState.ceoName.str() == ceo &&
                              GameState.companyName.str() == company && GameState.gameResult == ResultRunning;
                   }),
-        };
+        });
+        return steps;
     }
 
     // End Day on the map, and whatever the night brings answered, day after
@@ -165,10 +196,6 @@ protected:
     int dayAtEndDay = 0;
     fs::path root;
 };
-
-void append(std::vector<Step>& to, std::vector<Step> more) {
-    for (Step& s : more) to.push_back(std::move(s));
-}
 
 // --- a defeat by time-out ----------------------------------------------------
 
@@ -285,6 +312,204 @@ TEST_F(ScriptedMissionTest, ASaveAndLoadHalfWayEndsInTheSameWorldAsTheStraightRu
     EXPECT_TRUE(atSave[0] == atSave[1]) << "the first halves played alike";
     EXPECT_EQ(scoreLine[1], scoreLine[0]);
     EXPECT_TRUE(atEnd[1] == atEnd[0]) << "the records at the outcome differ";
+}
+
+// --- a purchase in the market ------------------------------------------------
+
+std::int32_t dailyProfit() {
+    std::int32_t production = 0, sales = 0, coverage = 0, profit = 0;
+    FF_EconomyTotals(production, sales, coverage, profit);
+    return profit;
+}
+
+// Easy Profit: the market of the start city, its Objects page; a factory
+// first (a shop may not sell more than the company produces), then a store,
+// both bought and built in the city. The cash pays for them, the daily
+// profit the mission counts grows by what the store sells, and the game goes
+// on (one store is not yet the target).
+TEST_F(ScriptedMissionTest, AFactoryAndAStoreBoughtInTheMarketAddTheirSalesToTheProfitGoal) {
+    constexpr int Mission = 3;
+    constexpr int StoreRow = 2, MediumFactoryRow = 5;
+    ASSERT_EQ(MissionTable[Mission].kind, MissionKindProfit);
+    std::int32_t cashBefore = 0, profitBefore = 0, storePrice = 0, factoryPrice = 0;
+    int city = 0;
+    auto ownedInCity = [&city](std::uint8_t tip) {
+        int n = 0;
+        for (int i = 1; i <= MaxOwnedObjects; ++i)
+            if (MoPR[i].IDX != 0 && MoPR[i].TIP == tip && MoPR[i].country == city) ++n;
+        return n;
+    };
+    std::vector<Step> steps = newGame(Mission, 2, "Bo Marr", "Marr Moda");
+    append(steps, {
+                      check("the economy before the purchases",
+                            [&] {
+                                cashBefore = GameState.cash;
+                                profitBefore = dailyProfit();
+                                city = GameState.currentCountry;
+                                return profitBefore < GameState.profitTarget * 1000;
+                            }),
+                      click("f_mapa", MapMarket.x(), MapMarket.y()),
+                      waitFor("F_BUY"),
+                      click("F_BUY", marketGridCell(MediumFactoryRow).x(), marketGridCell(MediumFactoryRow).y()),
+                      check("the medium factory row chosen",
+                            [&] {
+                                factoryPrice = RZT[MediumFactoryRow].CENA;
+                                return marketRow == MediumFactoryRow && RZT[MediumFactoryRow].TIP == TipFactory;
+                            }),
+                      click("F_BUY", MarketDeploy.x(), MarketDeploy.y()),
+                      check("the factory is built in the city",
+                            [&] { return ownedInCity(TipFactory) == 1 && dailyProfit() == profitBefore; }),
+                      click("F_BUY", marketGridCell(StoreRow).x(), marketGridCell(StoreRow).y()),
+                      check("the store row chosen",
+                            [&] {
+                                storePrice = RZT[StoreRow].CENA;
+                                return marketRow == StoreRow && RZT[StoreRow].TIP == TipShop;
+                            }),
+                      click("F_BUY", MarketDeploy.x(), MarketDeploy.y()),
+                      check("the store is built in the city and selling",
+                            [&] {
+                                return ownedInCity(TipShop) == 1 &&
+                                       GameState.cash == cashBefore - factoryPrice - storePrice &&
+                                       dailyProfit() > profitBefore && GameState.gameResult == ResultRunning;
+                            }),
+                      click("F_BUY", MarketClose.x(), MarketClose.y()),
+                      waitFor("f_mapa"),
+                      click("f_mapa", MapGame.x(), MapGame.y()),
+                      click("F_poruka", GameMenuQuit.x(), GameMenuQuit.y()),
+                      waitFor("F_MENI"),
+                  });
+    const ScriptRun run = play("market", std::move(steps));
+    ASSERT_TRUE(run.failure().empty()) << run.failure();
+    const std::vector<std::string> expected{"f_mapa", "F_BUY", "f_mapa"};
+    EXPECT_NE(std::search(run.screens().begin(), run.screens().end(), expected.begin(), expected.end()),
+              run.screens().end());
+}
+
+// --- a win by profit ----------------------------------------------------------
+
+// The market grid row that offers `name` now, found as a player reads it.
+QPoint marketRowOf(const std::string& name) {
+    for (int r = 1; r <= RZT[0].IDX; ++r)
+        if (bu_MarketGridRow(r).name == name) return marketGridCell(r);
+    return QPoint(-1, -1);
+}
+
+// In the open market, the item named on the category page, bought and
+// deployed in the city; the check reads the record the purchase made.
+std::vector<Step> buyAndDeploy(QPoint category, const std::string& name, std::uint8_t tip) {
+    auto count = std::make_shared<int>(0);
+    auto owned = [tip] {
+        int n = 0;
+        for (int i = 1; i <= MaxOwnedObjects; ++i)
+            if (MoPR[i].IDX != 0 && MoPR[i].TIP == tip && MoPR[i].country == GameState.currentCountry) ++n;
+        return n;
+    };
+    return {
+        click("F_BUY", category.x(), category.y()),
+        clickWhere("F_BUY", [name] { return marketRowOf(name); }),
+        check("the row of " + name + " chosen",
+              [name, count, owned] {
+                  *count = owned();
+                  return marketRow >= 1 && bu_MarketGridRow(marketRow).name == name;
+              }),
+        click("F_BUY", MarketDeploy.x(), MarketDeploy.y()),
+        check(name + " deployed in the city", [count, owned] { return owned() == *count + 1; }),
+    };
+}
+
+// Profit Rio: no deadline, a start city whose brand doubles what its shops
+// sell. The plan: a boutique and a manager on the first day; End Day until
+// the cash buys a supervisor and a large factory; the city holds three
+// company objects at most, so the factory (the shops may not sell more than
+// the company makes) is built in the city of the company's other factory,
+// a flight away and back; End Day until the cash buys a chain store at home,
+// whose purchase brings the daily profit to the target: VICTORY, the
+// outcome, the score table with the new score, the main menu on a reset
+// world.
+TEST_F(ScriptedMissionTest, AProfitMissionIsWonByShopsAndStaffBoughtInTheMarket) {
+    constexpr int Mission = 26;
+    ASSERT_EQ(MissionTable[Mission].kind, MissionKindProfit);
+    ASSERT_EQ(MissionTable[Mission].deadline[1], 0) << "a mission without a deadline";
+    const Files scoresBefore = scoreFiles();
+    std::string scoreLine;
+    const std::string company = "Rask Moda";
+    auto home = std::make_shared<int>(0), away = std::make_shared<int>(0);
+
+    std::vector<Step> steps = newGame(Mission, 1, "Ivo Rask", company);
+    auto openMarket = [] {
+        return std::vector<Step>{click("f_mapa", MapMarket.x(), MapMarket.y()), waitFor("F_BUY")};
+    };
+    auto closeMarket = [] {
+        return std::vector<Step>{click("F_BUY", MarketClose.x(), MarketClose.y()), waitFor("f_mapa")};
+    };
+    // A city picked on the world map, TRAVEL, the flight, and whatever the
+    // arrival brings answered, until the market of the city is up.
+    auto flyTo = [](std::shared_ptr<int> city) {
+        return std::vector<Step>{
+            clickWhere("f_mapa", [city] { return QPoint(zm[*city].worldPoint.x, zm[*city].worldPoint.y); }),
+            click(TravelDialogName, TravelButton.x(), TravelButton.y()),
+            answerUntil("the market of the city flown to",
+                        {
+                            click("F_poruka", EventBoxOk.x(), EventBoxOk.y()),
+                            click("F_COMBAT", CombatFinishOrFight.x(), CombatFinishOrFight.y()),
+                            click("F_PORraz", MessageOk.x(), MessageOk.y()),
+                            click(DailyReportName, ReportAnywhere.x(), ReportAnywhere.y()),
+                        },
+                        [city] { return GameState.currentCountry == *city && formOnTop("F_BUY"); }),
+        };
+    };
+    steps.push_back(check("a strong brand in the start city, nothing sold yet", [home, away] {
+        *home = GameState.currentCountry;
+        for (int i = 1; i <= MaxOwnedObjects; ++i)
+            if (MoPR[i].IDX != 0 && MoPR[i].TIP == TipFactory && MoPR[i].country != *home) *away = MoPR[i].country;
+        return FF_BrandStrength(GameState.currentCountry) >= StrongBrandLevel && dailyProfit() == 0 && *away != 0;
+    }));
+    append(steps, openMarket());
+    append(steps, buyAndDeploy(MarketObjectsButton, "Butique", TipShop));
+    append(steps, buyAndDeploy(MarketPeopleButton, "Manager", TipBusinessPeople));
+    append(steps, closeMarket());
+    steps.push_back(check("the first day's shop sells, short of the target",
+                          [] { return dailyProfit() > 0 && dailyProfit() < GameState.profitTarget * 1000; }));
+    append(steps, endDaysUntil("cash for a supervisor and a large factory",
+                               [] { return GameState.cash >= 3000 + 40000; }));
+    append(steps, openMarket());
+    append(steps, buyAndDeploy(MarketPeopleButton, "Supervisor", TipBusinessPeople));
+    append(steps, closeMarket());
+    append(steps, flyTo(away));
+    append(steps, buyAndDeploy(MarketObjectsButton, "Large Factory", TipFactory));
+    append(steps, closeMarket());
+    append(steps, flyTo(home));
+    append(steps, closeMarket());
+    steps.push_back(check("still running", [] { return GameState.gameResult == ResultRunning; }));
+    append(steps, endDaysUntil("cash for a chain store", [] { return GameState.cash >= 30000; }));
+    append(steps, openMarket());
+    append(steps, {
+                      click("F_BUY", MarketObjectsButton.x(), MarketObjectsButton.y()),
+                      clickWhere("F_BUY", [] { return marketRowOf("Chain Stores"); }),
+                      click("F_BUY", MarketDeploy.x(), MarketDeploy.y()),
+                      waitFor(OutcomeFormName),
+                      check("VICTORY by the daily profit",
+                            [&scoreLine] {
+                                scoreLine = F_pobeda()->lastScoreLine();
+                                return GameState.gameResult == ResultWon &&
+                                       dailyProfit() >= GameState.profitTarget * 1000 &&
+                                       F_pobeda()->lbPOBEDA()->caption() == QStringLiteral("VICTORY");
+                            }),
+                      click(OutcomeFormName, OutcomeClose.x(), OutcomeClose.y()),
+                      waitFor(ScoreFormName),
+                      check("the score table holds the new score",
+                            [this, &scoresBefore] { return scoreFiles() != scoresBefore; }),
+                      click(ScoreFormName, ScoreClose.x(), ScoreClose.y()),
+                      waitFor("F_MENI"),
+                      check("the world is reset",
+                            [] { return GameState.missionIndex == 0 && GameState.cash == 0; }),
+                  });
+    const ScriptRun run = play("profit-win", std::move(steps));
+    ASSERT_TRUE(run.failure().empty()) << run.failure();
+    EXPECT_FALSE(scoreLine.empty());
+    const std::vector<std::string> ending{OutcomeFormName, ScoreFormName, "F_MENI"};
+    ASSERT_GE(run.screens().size(), ending.size());
+    EXPECT_EQ(std::vector<std::string>(run.screens().end() - 3, run.screens().end()), ending);
 }
 
 // --- the driver itself -------------------------------------------------------

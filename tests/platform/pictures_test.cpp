@@ -287,6 +287,24 @@ TEST_F(PictureCacheTest, ChangedContentOfTheSameSizeIsReadAgainWhenTheTimeChange
     EXPECT_EQ(pictures::cacheEntries(), 1u);
 }
 
+// One paint checks each file once; the next paint sees a change.
+TEST_F(PictureCacheTest, WithinAPassAFileIsCheckedOnceAndTheNextPassReadsItAgain) {
+    writeBmp(patterned(8, 8));
+    setTime(-100);
+    {
+        gamepath::Pass pass;
+        ASSERT_EQ(pictures::load("\\c.bmp").image.width(), 8);
+        writeBmp(patterned(12, 8));
+        setTime(-50);
+        EXPECT_EQ(pictures::load("\\C.BMP").image.width(), 8) << "checked once in the pass";
+    }
+    {
+        gamepath::Pass next;
+        EXPECT_EQ(pictures::load("\\c.bmp").image.width(), 12);
+    }
+    EXPECT_EQ(pictures::cacheEntries(), 1u);
+}
+
 TEST_F(PictureCacheTest, ChangedSizeIsReadAgainEvenWithTheSameTime) {
     writeBmp(patterned(8, 8));
     setTime(-100);

@@ -66,6 +66,44 @@ TEST_F(GamePathTest, SymlinkOutOfTheRootIsRefused) {
     EXPECT_FALSE(gamepath::resolveForWrite("\\OUT\\new.sav"));
 }
 
+TEST_F(GamePathTest, LinksThatStayInsideTheRootAreFollowedAndFileLinksOutAreRefused) {
+    fs::create_directory_symlink(root / "SLI" / "il", root / "PICS");
+    fs::create_symlink(base / "secret.txt", root / "SLI" / "il" / "LEAK.BMP");
+    auto p = gamepath::resolve("\\pics\\mr_bum.bmp");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(*p, root / "PICS" / "MR_BUM.BMP");
+    EXPECT_FALSE(gamepath::resolve("\\SLI\\il\\LEAK.BMP"));
+    EXPECT_FALSE(gamepath::resolve("\\PICS\\leak.bmp"));
+}
+
+// Within a pass an answer stands, so a paint looks at the disk once per
+// path; a write resolution, the root changing and the pass ending all let
+// the disk be seen again.
+TEST_F(GamePathTest, APassKeepsItsAnswersUntilAWriteARootChangeOrItsEnd) {
+    {
+        gamepath::Pass pass;
+        EXPECT_NE(gamepath::currentPass(), 0u);
+        ASSERT_FALSE(gamepath::resolve("\\SAVE\\a.sav"));
+        std::ofstream(root / "SAVE" / "a.sav") << "1";
+        {
+            gamepath::Pass inner;
+            EXPECT_FALSE(gamepath::resolve("\\SAVE\\a.sav")) << "a nested pass shares the outer answers";
+        }
+        EXPECT_FALSE(gamepath::resolve("\\SAVE\\a.sav"));
+        ASSERT_TRUE(gamepath::resolveForWrite("\\SAVE\\b.sav"));
+        EXPECT_TRUE(gamepath::resolve("\\SAVE\\a.sav"));
+
+        fs::create_directories(base / "other" / "SAVE");
+        rootPath = (base / "other").string();
+        EXPECT_FALSE(gamepath::resolve("\\SAVE\\a.sav")) << "the answer of the old root";
+        rootPath = root.string();
+        EXPECT_TRUE(gamepath::resolve("\\SAVE\\a.sav"));
+        fs::remove(root / "SAVE" / "a.sav");
+    }
+    EXPECT_EQ(gamepath::currentPass(), 0u);
+    EXPECT_FALSE(gamepath::resolve("\\SAVE\\a.sav"));
+}
+
 TEST_F(GamePathTest, WritesFindTheExistingFolderAndKeepNewNames) {
     auto p = gamepath::resolveForWrite("\\save\\Game.sav");
     ASSERT_TRUE(p);
