@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "map/cards.h"
 #include "map/status_panel.h"
@@ -248,9 +249,12 @@ TF_SPY::TF_SPY(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), display
 
 void TF_SPY::onActivate() {
     SPY_FillGroupList();
-    // Shown from the activation, which runs once per showing: closing the
-    // service screen comes back here and does not open it again.
-    if (Form* servis = forms().find(ServiceScreenName)) servis->showModal();
+    // Then the service screen, once per showing: closing it comes back here
+    // and opens it no more. It is shown from the event loop, once this
+    // screen is up, not from inside its showing.
+    QTimer::singleShot(0, this, [] {
+        if (Form* servis = forms().find(ServiceScreenName)) servis->showModal();
+    });
 }
 
 void TF_SPY::SPY_FillGroupList() {
