@@ -4,6 +4,7 @@
 
 #include "world/brand.h"
 #include "world/effects.h"
+#include "world/escort_rules.h"
 #include "world/ff_core.h"
 #include "world/messages.h"
 #include "world/mission_check.h"
@@ -195,15 +196,10 @@ PickResult PICK_SellOrDismissUnit(int index) {
             Raise(MSG_OBJECT_HAS_EMPLOYEES, item);
             return PickResult::Refused;
         }
-    } else if (IsJetRecord(index)) {
-        if (!FF_HasTwoJets()) {
-            Raise(MSG_LAST_CARGO_JET, item);
-            return PickResult::Refused;
-        }
-        if (ItemOf(index).seats > GameState.freeSeats) {
-            Raise(MSG_NO_CARGO_SPACE, item);
-            return PickResult::Refused;
-        }
+    } else if (const int refusal = PRAT_JetSaleRefusal(index); refusal != 0) {
+        // The same jet-sale check as the escort screen's.
+        Raise(refusal, item);
+        return PickResult::Refused;
     }
 
     // The question quotes what the player will be paid: for a damaged unit
