@@ -473,9 +473,7 @@ void TF_BUY::onActivate() {
 void TF_BUY::updateSideButtons() {
     // A command whose screen this build lacks stays off and says why.
     auto offer = [](SpeedButton* b, bool available, const char* hint, const char* missing, bool showHint) {
-        b->setEnabled(available);
-        b->setHint(gameText(available ? hint : missing));
-        b->setShowHint(available ? showHint : true);
+        MAP_OfferCommand(b, true, available, hint, missing, showHint);
     };
     const bool combat = MAP_HasScreen(CombatScreenName);
     offer(sbtBAZEpregled_, MAP_HasScreen(ObjectsOverviewName), HintOverview, MissingOverview, false);

@@ -572,11 +572,8 @@ void Tf_mapa::MAP_UpdateCityButtons() {
     const bool free = GameState.canActInCity == 1;
     lbLEAVE_->setVisible(!free);
     // A command whose screen this build lacks stays off and says why.
-    auto offer = [free](SpeedButton* b, bool available, const char* normalHint, const char* missingHint,
-                        bool normalShowHint) {
-        b->setEnabled(free && available);
-        b->setHint(gameText(available ? normalHint : missingHint));
-        b->setShowHint(available ? normalShowHint : true);
+    auto offer = [free](SpeedButton* b, bool available, const char* hint, const char* missingHint, bool showHint) {
+        MAP_OfferCommand(b, free, available, hint, missingHint, showHint);
     };
     const bool combat = MAP_HasScreen(CombatScreenName);
     offer(sbtBUY_, MAP_HasScreen(MarketScreenName), HintMarket, MissingMarket, false);

@@ -9,6 +9,7 @@
 #include "map/travel_dialog.h"
 #include "map/world_map.h"
 #include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/display.h"
 #include "platform/form_registry.h"
 #include "world/brand.h"
@@ -103,6 +104,13 @@ void MAP_OpenTravelDialog(std::uint8_t city) {
 }
 
 bool MAP_HasScreen(const char* name) { return forms().has(name); }
+
+void MAP_OfferCommand(SpeedButton* button, bool enabled, bool available, const char* hint, const char* missingHint,
+                      bool showHint) {
+    button->setEnabled(enabled && available);
+    button->setHint(gameText(available ? hint : missingHint));
+    button->setShowHint(available ? showHint : true);
+}
 
 void MAP_OpenCityMarket() {
     Form* market = screen(MarketScreenName);

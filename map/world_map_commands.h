@@ -59,6 +59,12 @@ void MAP_OpenTravelDialog(std::uint8_t city);
 
 // Whether this build has the screen of that name.
 bool MAP_HasScreen(const char* name);
+// A side command of the map or the market: on only while enabled and its
+// screen is in the build; a command whose screen is missing says why in its
+// hint, always shown.
+class SpeedButton;
+void MAP_OfferCommand(SpeedButton* button, bool enabled, bool available, const char* hint, const char* missingHint,
+                      bool showHint);
 
 // The market of the current city: click, and when the market screen is in
 // this build, its set-up, the map closed (mapClosed := 1) and the market
