@@ -84,7 +84,7 @@ bool askWithQtBox(const std::string& text) {
     box.setObjectName(QStringLiteral("POR_FightQuestion"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return GameDisplay::execDialog(box) == QMessageBox::Yes;
 }
 
 SpeedButton* makeMenuButton(QWidget* parent, const MenuButtonSpec& b) {

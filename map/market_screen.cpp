@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "map/cards.h"
+#include "map/developer_screens.h"
+#include "map/escort_screen.h"
 #include "map/effects_play.h"
 #include "map/rules/end_of_day.h"
 #include "map/side_panel.h"
@@ -396,7 +398,13 @@ TF_BUY::TF_BUY(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), display
         GameState.initialCapital += DeveloperCash;
         invalidate();
     });
-    // The escort, service and spy screens come with the developer screens.
+    // The developer screens: the escort's sale may decide the game.
+    connect(btPRATNJA_, &QPushButton::clicked, this, [this] {
+        PRAT_OpenEscortScreen();
+        endIfDecided();
+    });
+    connect(BTservis_, &QPushButton::clicked, this, [] { DEV_ShowModal(ServiceScreenName); });
+    connect(btSPY_, &QPushButton::clicked, this, [] { DEV_ShowModal(SpyScreenName); });
 
     timer_ = new Timer(this, TimerMs, true);
     timer_->onTimer = [this] { Timer1Timer(); };

@@ -18,6 +18,7 @@
 #include "map/world_map.h"
 #include "map/world_map_commands.h"
 #include "platform/canvas.h"
+#include "platform/display.h"
 #include "platform/form_registry.h"
 #include "world/combat_record.h"
 
@@ -27,7 +28,7 @@ constexpr const char* TextBoxTitle = "Velmora Korrathon";
 
 void plainBox(QMessageBox::Icon icon, const std::string& text) {
     QMessageBox box(icon, gameText(TextBoxTitle), gameText(text), QMessageBox::Ok, GameDisplay::instance());
-    box.exec();
+    GameDisplay::execDialog(box);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ bool ScreenHost::askSaveFileName(const std::string& initialFolder, const std::st
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QString());
     dialog.selectFile(gameText(proposedName));
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (GameDisplay::execDialog(dialog) != QDialog::Accepted) return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return false;
 

@@ -9,6 +9,7 @@
 
 #include "map/cards.h"
 #include "map/status_panel.h"
+#include "map/tutorial_timer.h"
 #include "map/world_map_commands.h"
 #include "platform/controls.h"
 #include "platform/display.h"
@@ -402,11 +403,7 @@ void TF_BAZA::btMINIMIZEClick() { display().minimize(); }
 
 void TF_BAZA::Timer1Timer() {
     if (!isShown()) return;
-    if (GameState.trainingMode != 0) {
-        if (Form* tut = forms().find(TutorialName); tut && !tut->isShown()) {
-            tut->Tag = StationTutorialPage;
-            tut->showModal();
-        }
-    }
+    // Once, whether the page could open or not.
+    TUT_OpenPage(StationTutorialPage);
     timer_->setEnabled(false);
 }

@@ -273,7 +273,7 @@ void TF_tut::sbtCloseClick() {
                     QMessageBox::Yes | QMessageBox::No, GameDisplay::instance());
     box.setDefaultButton(QMessageBox::No);
     // Only No keeps the tutorial going; closing the question ends it too.
-    if (box.exec() == QMessageBox::No) return;
+    if (GameDisplay::execDialog(box) == QMessageBox::No) return;
     endTutorial();
 }
 

@@ -175,7 +175,7 @@ bool MAP_ConfirmQuit() {
                     QMessageBox::Yes | QMessageBox::No, GameDisplay::instance());
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return GameDisplay::execDialog(box) == QMessageBox::Yes;
 }
 
 void MAP_QuitToMenu() {

@@ -116,6 +116,17 @@ GameDisplay::~GameDisplay() {
 
 GameDisplay* GameDisplay::instance() { return displays().empty() ? nullptr : displays().back(); }
 
+int GameDisplay::execDialog(QDialog& dialog) {
+    const int result = dialog.exec();
+    GameDisplay* display = instance();
+    // Right after exec() the closed dialog may still count as the active
+    // window; the platform may take that back later, or never.
+    const QWidget* active = QApplication::activeWindow();
+    if (display && display->isVisible() && (!active || active == &dialog || !active->isVisible()))
+        display->activateWindow();
+    return result;
+}
+
 void GameDisplay::minimize() { showMinimized(); }
 
 Form* GameDisplay::topModal() const { return modal_.empty() ? nullptr : modal_.back(); }
@@ -310,7 +321,7 @@ void defaultSink(const std::string& text) {
     QTimer::singleShot(0, qApp, [message] {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Velmora Korrathon"), message, QMessageBox::Ok,
                         GameDisplay::instance());
-        box.exec();
+        GameDisplay::execDialog(box);
     });
 }
 

@@ -29,6 +29,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDialog;
+
 #include "world/uihost.h"
 
 class Form;
@@ -55,6 +57,14 @@ public:
 
     // The display in use: the last one made that still exists.
     static GameDisplay* instance();
+
+    // Runs one of Qt's own dialogs (a message box, a file dialog) and
+    // returns what its exec() returned. When it has closed and no window of
+    // the program is active, the display is made active again: some
+    // platforms (the offscreen one, an X server with no window manager) give
+    // the activation back to nobody, and the next form's edits would take
+    // no keys.
+    static int execDialog(QDialog& dialog);
 
     // Minimises the whole program (the "_" buttons of the screens).
     void minimize();

@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/display.h"
 #include "platform/process.h"
 #include "shell/app_exit.h"
 #include "shell/form_registry.h"
@@ -87,7 +88,7 @@ bool REZ_RunDisplayBatch(std::int32_t width, std::int32_t height, std::int32_t b
     if (!started) {
         QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DisplayScriptErrorCaption),
                         QString::fromLatin1(DisplayScriptErrorText), QMessageBox::Ok, boxOwner());
-        box.exec();
+        GameDisplay::execDialog(box);
     }
     return started;
 }

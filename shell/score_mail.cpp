@@ -115,7 +115,7 @@ Label* makeLabel(QWidget* parent, int x, int y, const QString& caption, Colour c
 void errorBox() {
     QMessageBox box(QMessageBox::Critical, gameText(ScoreMailFailureCaption), gameText(ScoreMailFailure),
                     QMessageBox::Ok, GameDisplay::instance());
-    box.exec();
+    GameDisplay::execDialog(box);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ bool ShellHost::askLoadFileName(const std::string& initialFolder, std::string& c
         places->setMinimumWidth(static_cast<QAbstractItemView*>(places)->sizeHintForColumn(0) +
                                 2 * places->frameWidth());
 
-    const int result = dialog.exec();
+    const int result = GameDisplay::execDialog(dialog);
     const QStringList files = dialog.selectedFiles();
     if (header) header->restoreState(sharedColumns);
     dialog.setViewMode(sharedMode);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -340,6 +343,24 @@ TEST_F(KitForm, AButtonThatHadTheFocusLastTimeDoesNotAnswerAKeyNextTime) {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(box->Tag, 0);
+}
+
+// After one of Qt's own dialogs the display is the active window again, so
+// an edit of the next form takes the focus (and the keys typed).
+TEST_F(KitForm, AnEditTakesTheKeysAfterAQtDialogHasClosed) {
+    ProbeForm* page = makePage();
+    auto* edit = new QLineEdit(page);
+    placeControl(edit, 10, 10, 200, 20);
+    page->show();
+    ASSERT_TRUE(processUntil([this] { return QApplication::activeWindow() == display.get(); }));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("x"), QStringLiteral("y"), QMessageBox::Yes | QMessageBox::No,
+                    display.get());
+    QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::No); });
+    EXPECT_EQ(GameDisplay::execDialog(box), QMessageBox::No);
+    EXPECT_TRUE(processUntil([this] { return QApplication::activeWindow() == display.get(); }));
+    edit->setFocus();
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
 TEST_F(KitForm, KeysReachTheActiveForm) {
