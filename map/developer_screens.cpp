@@ -22,19 +22,9 @@
 
 namespace {
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 
-QPushButton* push(Form* form, const ButtonLayout& b) {
-    auto* button = new QPushButton(gameText(b.caption), form);
-    button->setObjectName(QString::fromLatin1(b.name));
-    placeControl(button, b.x, b.y, b.width, b.height);
-    setControlFont(button, "ARIAL", 7);
-    return button;
-}
+QPushButton* push(Form* form, const ButtonLayout& b) { return makePushButton(form, b, 7); }
 
 QListWidget* list(Form* form, const char* name, const QRect& r) {
     auto* box = new QListWidget(form);

@@ -21,11 +21,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Layout of the escort screen (a full page of the display).
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 constexpr ButtonLayout UpButton{"btGORE", "UP", 17, 547, 192, 28};
 constexpr ButtonLayout DownButton{"btDOLE", "Down", 17, 575, 192, 28};
 // Where Up and Down stand until the opener lays them out under the grid.
@@ -62,25 +58,9 @@ constexpr int StripHeight = EscortGridHeight + EscortCellPitch;
 constexpr int ScrollSteps = 3;
 constexpr int ScrollWaitMs = 50;
 
-QPushButton* push(Form* form, const ButtonLayout& b) {
-    auto* button = new QPushButton(gameText(b.caption), form);
-    button->setObjectName(QString::fromLatin1(b.name));
-    placeControl(button, b.x, b.y, b.width, b.height);
-    setControlFont(button, "ARIAL", 8, true);
-    return button;
-}
+QPushButton* push(Form* form, const ButtonLayout& b) { return makePushButton(form, b, 8, true); }
 
-SpeedButton* speed(Form* form, const ButtonLayout& b) {
-    auto* button = new SpeedButton(form, b.x, b.y, b.width, b.height, gameText(b.caption));
-    button->setObjectName(QString::fromLatin1(b.name));
-    CanvasFont font;
-    font.name = "ARIAL";
-    font.setSize(8);
-    font.bold = true;
-    button->setButtonFont(font);
-    button->setFlat(false);
-    return button;
-}
+SpeedButton* speed(Form* form, const ButtonLayout& b) { return makeBoldSpeedButton(form, b, 8, false); }
 
 }  // namespace
 

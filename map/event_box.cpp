@@ -29,11 +29,7 @@ struct LineSpec {
 constexpr LineSpec Lines[6] = {{"LB1", 28}, {"LB2", 55}, {"LB3", 82}, {"LB4", 109}, {"lb5", 136}, {"LB6", 164}};
 constexpr int LineX = 5, LineWidth = 345, LineHeight = 18;
 
-struct MenuButtonSpec {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using MenuButtonSpec = ControlRow;
 constexpr MenuButtonSpec SaveButton{"sbtSave", "Save Game", 97, 46, 165, 25};
 constexpr MenuButtonSpec ExitButton{"sbtExitMenu", "Quit Game", 97, 91, 165, 25};
 constexpr MenuButtonSpec ReturnButton{"sbtReturnToGame", "Return to Game", 97, 134, 165, 25};
@@ -88,15 +84,7 @@ bool askWithQtBox(const std::string& text) {
 }
 
 SpeedButton* makeMenuButton(QWidget* parent, const MenuButtonSpec& b) {
-    auto* button = new SpeedButton(parent, b.x, b.y, b.width, b.height, gameText(b.caption));
-    button->setObjectName(QString::fromLatin1(b.name));
-    CanvasFont font;
-    font.name = "Arial";
-    font.setSize(10);
-    font.bold = true;
-    button->setButtonFont(font);
-    button->setFlat(false);
-    return button;
+    return makeBoldSpeedButton(parent, b, 10, false, "Arial");
 }
 
 }  // namespace

@@ -38,11 +38,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Layout of the market page (a full page of the display).
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 
 // Category buttons; the four hidden ones sit in a row at y 379.
 constexpr ButtonLayout ObjectsButton{"btOBJECT", "Objects", 11, 27, 65, 22};
@@ -152,24 +148,9 @@ constexpr int DescriptionTextX = 3;
 constexpr const char* DeveloperEmptyRow = "TF_BUY.FormPaint ima 0 za bu_ISPIS_SELEKTOVANE_ROBE";
 constexpr const char* DeveloperMapShown = "MAPA JE VIZIBLE";
 
-QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) {
-    auto* button = new QPushButton(gameText(b.caption), parent);
-    button->setObjectName(QString::fromLatin1(b.name));
-    placeControl(button, b.x, b.y, b.width, b.height);
-    setControlFont(button, "Arial", 8);
-    return button;
-}
+QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) { return makePushButton(parent, b, 8, false, "Arial"); }
 
-SpeedButton* makeSpeedButton(QWidget* parent, const ButtonLayout& b) {
-    auto* button = new SpeedButton(parent, b.x, b.y, b.width, b.height, gameText(b.caption));
-    button->setObjectName(QString::fromLatin1(b.name));
-    CanvasFont font;
-    font.name = "ARIAL";
-    font.setSize(7);
-    font.bold = true;
-    button->setButtonFont(font);
-    return button;
-}
+SpeedButton* makeSpeedButton(QWidget* parent, const ButtonLayout& b) { return makeBoldSpeedButton(parent, b, 7, true); }
 
 std::string typeName(int tip) {
     if (tip < 1 || tip > TypeCount) return {};

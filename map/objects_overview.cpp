@@ -25,11 +25,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Layout of the overview (a full page of the display).
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 constexpr ButtonLayout BackButton{"SbtBack", "Back", 520, 56, 57, 17};
 constexpr ButtonLayout NextButton{"sbtNext", "Next", 520, 80, 57, 17};
 constexpr ButtonLayout MinimizeButton{"btMINIMIZE", "_", 767, 2, 25, 18};
@@ -84,17 +80,7 @@ int BAZ3_LastPage(int n) { return n <= 1 ? 0 : (n - 1) / OverviewRowsPerPage; }
 
 TF_Baza3::TF_Baza3(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), display) {
     setObjectName(QString::fromLatin1(ObjectsOverviewFormName));
-    auto speed = [this](const ButtonLayout& b) {
-        auto* button = new SpeedButton(this, b.x, b.y, b.width, b.height, gameText(b.caption));
-        button->setObjectName(QString::fromLatin1(b.name));
-        CanvasFont font;
-        font.name = "ARIAL";
-        font.setSize(8);
-        font.bold = true;
-        button->setButtonFont(font);
-        button->setFlat(false);
-        return button;
-    };
+    auto speed = [this](const ButtonLayout& b) { return makeBoldSpeedButton(this, b, 8, false); };
     SbtBack_ = speed(BackButton);
     sbtNext_ = speed(NextButton);
     SbtBack_->onClick = [this] { SbtBackClick(); };

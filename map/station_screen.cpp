@@ -49,11 +49,7 @@ constexpr QRect MoveRect{PnTransRect.x(), TransHeight + 3, TransWidth, 22};
 constexpr int ObjectsX = Pn0Rect.x();
 constexpr int ObjectPanelPitch = 140;
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 constexpr ButtonLayout TransferButton{"sbtTransferUnits", "", 200, 568, 130, 25};
 constexpr ButtonLayout ImproveButton{"sbtImproveBase", "Improve Station", 335, 568, 110, 25};
 constexpr ButtonLayout HelpButton{"sbtQhelp", "?", 450, 568, 25, 25};
@@ -72,17 +68,7 @@ constexpr Colour PanelFill = makeColour(0, 0, 64);
 constexpr int StepsPerRow = 3;
 constexpr int ScrollWaitMs = 100;
 
-SpeedButton* speed(Form* form, const ButtonLayout& b) {
-    auto* button = new SpeedButton(form, b.x, b.y, b.width, b.height, gameText(b.caption));
-    button->setObjectName(QString::fromLatin1(b.name));
-    CanvasFont font;
-    font.name = "ARIAL";
-    font.setSize(8);
-    font.bold = true;
-    button->setButtonFont(font);
-    button->setFlat(false);
-    return button;
-}
+SpeedButton* speed(Form* form, const ButtonLayout& b) { return makeBoldSpeedButton(form, b, 8, false); }
 
 std::string kindWord(int type) {
     switch (type) {

@@ -18,11 +18,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Layout of the dialog (360 x 238, centred on the display).
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 constexpr ButtonLayout TransferButton{"BTtransfer", "Transfer", 224, 16, 121, 25};
 constexpr ButtonLayout RepairButton{"btRepair", "Repair", 224, 56, 121, 25};
 constexpr ButtonLayout SellButton{"btProdaj", "Sell/Dismiss", 224, 144, 121, 25};
@@ -42,12 +38,7 @@ constexpr const char* BackgroundPicture = "\\SLI\\SCR\\POR\\porCITY.JPG";
 constexpr int CardX = 20, CardY = 20;
 constexpr int ItemCardX = 20, ItemCardY = 100;
 
-QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) {
-    auto* button = new QPushButton(gameText(b.caption), parent);
-    button->setObjectName(QString::fromLatin1(b.name));
-    placeControl(button, b.x, b.y, b.width, b.height);
-    return button;
-}
+QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) { return makePushButton(parent, b); }
 
 Label* makeLabel(QWidget* parent, const LabelLayout& l) {
     auto* label = new Label(parent, QRect(l.x, l.y, l.width, l.height));

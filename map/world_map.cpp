@@ -45,11 +45,7 @@ namespace {
 constexpr int LabelPictureX = 600;
 constexpr int LabelPictureY = 0;
 
-struct ButtonSpec {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonSpec = ControlRow;
 // The view and mode switches on panelBTview.
 constexpr QRect ViewPanelRect(5, 4, 195, 18);
 constexpr ButtonSpec WorldButton{"sbtWordl", "World", 0, 0, 65, 18};
@@ -115,16 +111,7 @@ constexpr std::int32_t TutorialObjectsPrompt = 35;
 constexpr std::int32_t TutorialFashionShowPrompt = 50;
 constexpr std::int32_t TutorialLastMapPage = 60;
 
-SpeedButton* makeButton(QWidget* parent, const ButtonSpec& b) {
-    auto* button = new SpeedButton(parent, b.x, b.y, b.width, b.height, gameText(b.caption));
-    button->setObjectName(QString::fromLatin1(b.name));
-    CanvasFont font;
-    font.name = "ARIAL";
-    font.setSize(7);
-    font.bold = true;
-    button->setButtonFont(font);
-    return button;
-}
+SpeedButton* makeButton(QWidget* parent, const ButtonSpec& b) { return makeBoldSpeedButton(parent, b, 7, true); }
 
 void crosshair(Canvas& c, int x, int y, int outer, int inner) {
     c.pen.colour = clYellow;

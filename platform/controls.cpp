@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -90,6 +91,26 @@ void setControlFont(QWidget* widget, std::string_view face, int points, bool bol
 
 // ---------------------------------------------------------------------------
 // SpeedButton
+
+SpeedButton* makeBoldSpeedButton(QWidget* parent, const ControlRow& b, int points, bool flat, std::string_view face) {
+    auto* button = new SpeedButton(parent, b.x, b.y, b.width, b.height, gameText(b.caption));
+    button->setObjectName(QString::fromLatin1(b.name));
+    CanvasFont font;
+    font.name = std::string(face);
+    font.setSize(points);
+    font.bold = true;
+    button->setButtonFont(font);
+    button->setFlat(flat);
+    return button;
+}
+
+QPushButton* makePushButton(QWidget* parent, const ControlRow& b, int points, bool bold, std::string_view face) {
+    auto* button = new QPushButton(gameText(b.caption), parent);
+    button->setObjectName(QString::fromLatin1(b.name));
+    placeControl(button, b.x, b.y, b.width, b.height);
+    if (points > 0) setControlFont(button, face, points, bold);
+    return button;
+}
 
 SpeedButton::SpeedButton(QWidget* parent, int x, int y, int width, int height, const QString& caption)
     : QWidget(parent), caption_(caption), font_(formFont()) {

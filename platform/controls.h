@@ -34,6 +34,7 @@
 #include "platform/canvas.h"
 
 class Form;
+class QPushButton;
 class QScrollBar;
 
 enum class Align { Left, Centre, Right };
@@ -116,6 +117,21 @@ private:
     bool pressed_ = false;
     bool hover_ = false;
 };
+
+// One row of a screen's table of buttons: the control's name, its caption
+// and its place on the parent.
+struct ControlRow {
+    const char* name;
+    const char* caption;
+    int x, y, width, height;
+};
+// A speed button from a row, its caption bold in face at points; flat (the
+// side panels' look) or raised.
+SpeedButton* makeBoldSpeedButton(QWidget* parent, const ControlRow& b, int points, bool flat,
+                                 std::string_view face = "ARIAL");
+// Qt's push button from a row; with points > 0 its caption in face at points.
+QPushButton* makePushButton(QWidget* parent, const ControlRow& b, int points = 0, bool bold = false,
+                            std::string_view face = "ARIAL");
 
 // ---------------------------------------------------------------------------
 class Label : public QWidget {

@@ -32,11 +32,7 @@ constexpr const char* TitleVictory = "VICTORY";
 constexpr const char* TitleDefeat = "DEFEAT";
 constexpr const char* TitleStatistics = "STATISTICS";
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 constexpr ButtonLayout CloseButton{"btClose", "Close", 683, 3, 75, 25};
 constexpr ButtonLayout MinimizeButton{"btMINIMIZE", "_", 767, 2, 25, 18};
 
@@ -102,12 +98,7 @@ constexpr int HoursNotePoints = 7;
 constexpr std::uint16_t KindNeutralised = 1;
 constexpr std::uint16_t KindWonActions = 10000;
 
-QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) {
-    auto* button = new QPushButton(gameText(b.caption), parent);
-    button->setObjectName(QString::fromLatin1(b.name));
-    placeControl(button, b.x, b.y, b.width, b.height);
-    return button;
-}
+QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) { return makePushButton(parent, b); }
 
 void rightAligned(Canvas& c, int right, int y, const std::string& text) {
     c.textOut(right - c.textWidth(text), y, text);
