@@ -11,18 +11,13 @@
 //     days.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
-#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include "bench/group_days_world.h"
+#include "bench/screen_bench_root.h"
 #include "map/daily_report.h"
 #include "map/flight.h"
 #include "map/rules/end_of_day.h"
@@ -30,15 +25,11 @@
 #include "platform/display.h"
 #include "platform/form_registry.h"
 #include "platform/pictures.h"
-#include "platform/shared_bitmaps.h"
-#include "tools/artgen/registry.h"
-#include "world/gamepath.h"
 
 // The status panel (map/status_panel.h, whose card sizes clash with the
 // combat field's, which the headless combats bring in).
 void FF_DrawStatusPanel(Canvas& canvas);
 
-namespace fs = std::filesystem;
 using namespace groupdays;
 
 namespace {
@@ -46,15 +37,7 @@ namespace {
 // One Qt application and one display for the run, over a generated root.
 class Screens {
 public:
-    Screens() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "day_bench";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = fs::temp_directory_path() / ("vk-day-bench-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-        setRuntimeErrorSink([](const std::string&) {});
+    Screens() : root_("day_bench") {
         display_ = new GameDisplay();
         display_->show();
         flight_ = new TF_LET(display_);
@@ -62,24 +45,14 @@ public:
         forms().add(FlightName, flight_);
         forms().add(DailyReportName, report_);
     }
-    ~Screens() {
-        setRuntimeErrorSink({});
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    void useRoot() {
-        rootPath = root_.string();
-        gamepath::clearCache();
-        pictures::clearCache();
-    }
+    void useRoot() const { root_.useRoot(); }
 
     GameDisplay* display() { return display_; }
     TF_LET* flight() { return flight_; }
     TF_noviDan* report() { return report_; }
 
 private:
-    QApplication* app_ = nullptr;
-    fs::path root_;
+    BenchRoot root_;
     GameDisplay* display_ = nullptr;
     TF_LET* flight_ = nullptr;
     TF_noviDan* report_ = nullptr;
@@ -110,21 +83,10 @@ void BM_FlightStep(benchmark::State& state) {
 BENCHMARK(BM_FlightStep)->Unit(benchmark::kMicrosecond);
 
 void BM_EndOfDayHeadless(benchmark::State& state) {
-    FakeTimeSource clock(4000);
-    SetUpWorld(clock);
-    HeadlessCombat host;
-    setUiHost(&host);
-    for (auto _ : state) {
-        for (int day = 0; day < Days; ++day) {
-            GameState.daysPassed = 1;
-            FF_EndOfDay(0);
-            KeepTheWorldGoing();
-        }
-    }
-    state.counters["combats/run"] =
-        benchmark::Counter(static_cast<double>(host.combats), benchmark::Counter::kAvgIterations);
-    setUiHost(nullptr);
-    setTimeSource(nullptr);
+    RunHeadlessDays(state, [](HeadlessCombat&) {
+        GameState.daysPassed = 1;
+        FF_EndOfDay(0);
+    });
 }
 BENCHMARK(BM_EndOfDayHeadless)->Unit(benchmark::kMillisecond);
 

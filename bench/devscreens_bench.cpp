@@ -6,13 +6,9 @@
 // 4 ms). Over a world built from a freshly generated game root.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include <QApplication>
 
+#include "bench/screen_bench_root.h"
 #include "map/developer_screens.h"
 #include "map/escort_screen.h"
 #include "map/station_screen.h"
@@ -20,8 +16,6 @@
 #include "platform/form_registry.h"
 #include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
-#include "platform/sound.h"
-#include "tools/artgen/registry.h"
 #include "world/catalog.h"
 #include "world/escort_rules.h"
 #include "world/gamepath.h"
@@ -31,15 +25,7 @@
 #include "world/timesource.h"
 #include "world/world_tables.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(const fs::path&) override {}
-    void stop() override {}
-};
 
 int firstOf(int tip) {
     for (int id = 1; id <= RO[0].IDX; ++id)
@@ -49,24 +35,10 @@ int firstOf(int tip) {
 
 class DevWorld {
 public:
-    DevWorld() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "devscreens_bench";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = fs::temp_directory_path() / ("vk-devscreens-bench-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-
+    DevWorld() : root_("devscreens_bench") {
         setTimeSource(&fake_);
-        setSoundPlayer(&silent_);
-        setRuntimeErrorSink([](const std::string&) {});
-        DATA_InitStatusWords();
-        MAP_InitGameData();
-        rootPath = root_.string();
-        gamepath::clearCache();
-        pictures::clearCache();
-        loadSharedBitmaps();
+        root_.silenceSounds();
+        root_.buildWorld();
 
         GameState.currentCountry = 1;
         GameState.cash = 1234567;
@@ -88,14 +60,6 @@ public:
         station_ = add<TF_BAZA>(StationScreenName);
         display_->show();
     }
-    ~DevWorld() {
-        setRuntimeErrorSink({});
-        setSoundPlayer(nullptr);
-        setTimeSource(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
     template <typename T>
     T* add(const char* name) {
         auto* form = new T(display_);
@@ -117,10 +81,8 @@ public:
     TF_BAZA& station() { return *station_; }
 
 private:
-    QApplication* app_ = nullptr;
+    BenchRoot root_;
     FakeTimeSource fake_{4242};
-    SilentPlayer silent_;
-    fs::path root_;
     GameDisplay* display_ = nullptr;
     TF_pratnja* escort_ = nullptr;
     TF_ALL* all_ = nullptr;

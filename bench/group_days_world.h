@@ -1,10 +1,13 @@
 // The mid-game world of the day benchmarks: six competitor groups of every
 // kind, the player's objects in six cities kept standing, brands that
 // recover, a game that goes on; and a host that fights every combat
-// headless on the combat session with the player deploying nobody.
+// headless on the combat session with the player deploying nobody, and
+// the loop of days the benchmarks run on them.
 #pragma once
 
 #include <cstdint>
+
+#include <benchmark/benchmark.h>
 
 #include "combat/session.h"
 #include "world/catalog.h"
@@ -77,5 +80,26 @@ public:
     }
     std::int64_t combats = 0;
 };
+
+// Each benchmark iteration plays Days days on the mid-game world with every
+// combat fought headless: playDay(host) does a day's work, then the world
+// is kept going. The counter gives the combats of one run.
+template <typename PlayDay>
+void RunHeadlessDays(benchmark::State& state, PlayDay playDay) {
+    FakeTimeSource clock(4000);
+    SetUpWorld(clock);
+    HeadlessCombat host;
+    setUiHost(&host);
+    for (auto _ : state) {
+        for (int day = 0; day < Days; ++day) {
+            playDay(host);
+            KeepTheWorldGoing();
+        }
+    }
+    state.counters["combats/run"] =
+        benchmark::Counter(static_cast<double>(host.combats), benchmark::Counter::kAvgIterations);
+    setUiHost(nullptr);
+    setTimeSource(nullptr);
+}
 
 }  // namespace groupdays

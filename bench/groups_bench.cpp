@@ -27,30 +27,19 @@ namespace {
 using namespace groupdays;
 
 void BM_GroupDaysWithCombats(benchmark::State& state) {
-    FakeTimeSource clock(4000);
-    SetUpWorld(clock);
-    HeadlessCombat host;
-    setUiHost(&host);
-    for (auto _ : state) {
-        for (int day = 0; day < Days; ++day) {
-            FF_MoveGroups(0);
-            FF_GroupsLowerBrand();
-            for (std::uint8_t c = 1; c <= GameState.countryCount; ++c) {
-                if (!FF_CountryHasBases(c)) continue;
-                if (C3_RollObjectAttack(c)) {
-                    host.showCombat();
-                    break;
-                }
+    RunHeadlessDays(state, [](HeadlessCombat& host) {
+        FF_MoveGroups(0);
+        FF_GroupsLowerBrand();
+        for (std::uint8_t c = 1; c <= GameState.countryCount; ++c) {
+            if (!FF_CountryHasBases(c)) continue;
+            if (C3_RollObjectAttack(c)) {
+                host.showCombat();
+                break;
             }
-            FF_GroupsAttackPlayer();
-            FF_GroupsAttackBases();
-            KeepTheWorldGoing();
         }
-    }
-    state.counters["combats/run"] =
-        benchmark::Counter(static_cast<double>(host.combats), benchmark::Counter::kAvgIterations);
-    setUiHost(nullptr);
-    setTimeSource(nullptr);
+        FF_GroupsAttackPlayer();
+        FF_GroupsAttackBases();
+    });
 }
 BENCHMARK(BM_GroupDaysWithCombats)->Unit(benchmark::kMillisecond);
 

@@ -5,23 +5,15 @@
 // cities, six staff in the current city, 19 passengers and two jets.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "bench/screen_bench_root.h"
 #include "map/world_map.h"
 #include "platform/display.h"
 #include "platform/form_registry.h"
-#include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
-#include "platform/sound.h"
-#include "tools/artgen/registry.h"
 #include "world/catalog.h"
-#include "world/gamepath.h"
 #include "world/levels.h"
 #include "world/owned.h"
 #include "world/records.h"
@@ -29,36 +21,14 @@
 #include "world/timesource.h"
 #include "world/world_tables.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(const fs::path&) override {}
-    void stop() override {}
-};
 
 class MapWorld {
 public:
-    MapWorld() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "map_bench";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = fs::temp_directory_path() / ("vk-map-bench-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-
+    MapWorld() : root_("map_bench") {
         setTimeSource(&fake_);
-        setSoundPlayer(&silent_);
-        setRuntimeErrorSink([](const std::string&) {});
-        DATA_InitStatusWords();
-        MAP_InitGameData();
-        rootPath = root_.string();
-        gamepath::clearCache();
-        pictures::clearCache();
-        loadSharedBitmaps();
+        root_.silenceSounds();
+        root_.buildWorld();
 
         GameState.currentCountry = 1;
         GameState.canActInCity = 1;
@@ -87,21 +57,11 @@ public:
         QApplication::processEvents();
         display_->processPendingPaints();
     }
-    ~MapWorld() {
-        setRuntimeErrorSink({});
-        setSoundPlayer(nullptr);
-        setTimeSource(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
     Tf_mapa& map() { return *map_; }
 
 private:
-    QApplication* app_ = nullptr;
+    BenchRoot root_;
     FakeTimeSource fake_{4242};
-    SilentPlayer silent_;
-    fs::path root_;
     GameDisplay* display_ = nullptr;
     Tf_mapa* map_ = nullptr;
 };

@@ -5,32 +5,21 @@
 // most 4 ms), over a freshly generated game root.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
-
-#include <unistd.h>
 
 #include <QApplication>
 
+#include "bench/screen_bench_root.h"
 #include "map/market_screen.h"
 #include "map/objects_overview.h"
 #include "platform/controls.h"
 #include "platform/display.h"
 #include "platform/form_registry.h"
-#include "platform/pictures.h"
-#include "platform/shared_bitmaps.h"
-#include "tools/artgen/registry.h"
 #include "world/catalog.h"
-#include "world/gamepath.h"
 #include "world/market.h"
 #include "world/owned.h"
 #include "world/records.h"
 #include "world/timesource.h"
-
-#include "tests/combat/combat_world.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -38,33 +27,12 @@ constexpr std::uint8_t City = 1;
 
 class MarketBench {
 public:
-    MarketBench() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "market_screen_bench";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = fs::temp_directory_path() / ("vk-market-bench-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-        setRuntimeErrorSink([](const std::string&) {});
+    MarketBench() : root_("market_screen_bench") {
         setTimeSource(&clock_);
-        BuildFreshWorld();
-        rootPath = root_.string();
-        gamepath::clearCache();
-        pictures::clearCache();
-        loadSharedBitmaps();
-        GameSettings.fontScale = 1.0;
-        GameSettings.releaseBuild = 1;
+        root_.buildFreshWorld();
 
         GameState.currentCountry = City;
-        GameState.ceoName = "Mira Castellane";
-        GameState.companyName = "Velmora Couture";
-        GameState.cash = 1234567;
-        FF_POPUNI_NOVI_MoPR(1, OwnedModeCharacter, 0);
-        FF_POPUNI_NOVI_MoPR(CatalogFirstJet, OwnedModeUnit, 0);
-        for (int id = CatalogFirstPerson; id < CatalogFirstPerson + 19; ++id)
-            FF_POPUNI_NOVI_MoPR(static_cast<std::uint16_t>(id), OwnedModeUnit, 0);
-        GameState.totalSeats = 25;
+        BenchCompany(25, 19);
         int objects = 0;
         for (int id = CatalogFirstObject; id <= RO[0].IDX && objects < 3; ++id)
             if (IsObjectType(RO[id].TIP)) {
@@ -91,10 +59,6 @@ public:
     ~MarketBench() {
         forms().clear();
         display_.reset();
-        setRuntimeErrorSink({});
-        setTimeSource(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     TF_BUY& openMarket() {
@@ -134,8 +98,7 @@ public:
     }
 
 private:
-    QApplication* app_ = nullptr;
-    fs::path root_;
+    BenchRoot root_;
     FakeTimeSource clock_{5000};
     std::unique_ptr<GameDisplay> display_;
     TF_BUY* market_ = nullptr;

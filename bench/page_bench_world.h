@@ -8,20 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 
-#include <unistd.h>
-
-#include <QApplication>
-
+#include "bench/screen_bench_root.h"
 #include "platform/display.h"
-#include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
-#include "platform/sound.h"
 #include "shell/program.h"
-#include "tools/artgen/registry.h"
 #include "world/catalog.h"
-#include "world/gamepath.h"
 #include "world/mission_fill.h"
 #include "world/owned.h"
 #include "world/records.h"
@@ -30,64 +22,32 @@
 
 #include "tests/support/read_clock.h"
 
-class BenchSilentPlayer : public SoundPlayer {
-public:
-    void play(const std::filesystem::path&) override {}
-    void stop() override {}
-};
-
 class PageBenchWorld {
 public:
-    explicit PageBenchWorld(const char* program) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static std::string name;
-        name = program;
-        static char* argv[] = {name.data(), nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = std::filesystem::temp_directory_path() / (std::string("vk-") + program + "-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-        setRuntimeErrorSink([](const std::string&) {});
+    explicit PageBenchWorld(const char* program) : root_(program) {
         setTimeSource(&clock_);
-        setSoundPlayer(&silent_);
+        root_.silenceSounds();
         // The start-up build takes the current folder as the game root.
-        std::filesystem::current_path(root_);
-        rootPath = root_.string();
-        gamepath::clearCache();
-        pictures::clearCache();
+        std::filesystem::current_path(root_.root());
+        root_.useRoot();
         SHELL_BuildWorld();
         loadSharedBitmaps();
         GameSettings.fontScale = 1.0;
         display_ = new GameDisplay();
         display_->show();
     }
-    ~PageBenchWorld() {
-        setRuntimeErrorSink({});
-        setSoundPlayer(nullptr);
-        setTimeSource(nullptr);
-        std::error_code ec;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
-        std::filesystem::remove_all(root_, ec);
-    }
 
     GameDisplay* display() const { return display_; }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.root(); }
 
     // The mission's world with the company a few days into play.
     void startMission(std::uint8_t mission, std::uint8_t city) {
         MAP_ResetForNewGame();
         SC_PUNIizMSCENuG(mission);
-        GameState.ceoName = "Mira Castellane";
-        GameState.companyName = "Velmora Couture";
         GameState.currentCountry = city;
         GameState.canActInCity = 1;
-        GameState.cash = 1234567;
         GameState.day = 5;
-        FF_POPUNI_NOVI_MoPR(1, OwnedModeCharacter, 0);
-        FF_POPUNI_NOVI_MoPR(CatalogFirstJet, OwnedModeUnit, 0);
-        GameState.totalSeats = 25;
-        int person = CatalogFirstPerson;
-        for (int k = 0; k < 19; ++k) FF_POPUNI_NOVI_MoPR(static_cast<std::uint16_t>(person++), OwnedModeUnit, 0);
+        int person = BenchCompany(25, 19);
         for (int k = 0; k < 6; ++k) FF_POPUNI_NOVI_MoPR(static_cast<std::uint16_t>(person++), OwnedModeUnit, city);
         int cities = 0;
         for (int c = 1; c <= GameState.countryCount && cities < 10; c += 4, ++cities)
@@ -99,9 +59,7 @@ public:
     }
 
 private:
-    QApplication* app_ = nullptr;
-    std::filesystem::path root_;
+    BenchRoot root_;
     ReadTickTimeSource clock_{5000};
-    BenchSilentPlayer silent_;
     GameDisplay* display_ = nullptr;
 };

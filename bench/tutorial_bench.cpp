@@ -6,17 +6,14 @@
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <memory>
-#include <string>
-
-#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
+#include "bench/screen_bench_root.h"
 #include "map/market_screen.h"
 #include "map/objects_overview.h"
 #include "map/tutorial.h"
@@ -24,38 +21,16 @@
 #include "platform/controls.h"
 #include "platform/display.h"
 #include "platform/form_registry.h"
-#include "platform/pictures.h"
-#include "platform/shared_bitmaps.h"
-#include "tools/artgen/registry.h"
-#include "world/gamepath.h"
 #include "world/records.h"
 #include "world/timesource.h"
-
-#include "tests/combat/combat_world.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 class TutorialBench {
 public:
-    TutorialBench() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tutorial_bench";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = fs::temp_directory_path() / ("vk-tutorial-bench-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-        setRuntimeErrorSink([](const std::string&) {});
+    TutorialBench() : root_("tutorial_bench") {
         setTimeSource(&clock_);
-        BuildFreshWorld();
-        rootPath = root_.string();
-        gamepath::clearCache();
-        pictures::clearCache();
-        loadSharedBitmaps();
-        GameSettings.fontScale = 1.0;
-        GameSettings.releaseBuild = 1;
+        root_.buildFreshWorld();
 
         display_ = std::make_unique<GameDisplay>();
         tut_ = new TF_tut(display_.get());
@@ -69,18 +44,13 @@ public:
     ~TutorialBench() {
         forms().clear();
         display_.reset();
-        setRuntimeErrorSink({});
-        setTimeSource(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     TF_tut& tutorial() { return *tut_; }
     TF_BUY& market() { return *market_; }
 
 private:
-    QApplication* app_ = nullptr;
-    fs::path root_;
+    BenchRoot root_;
     FakeTimeSource clock_{5000};
     std::unique_ptr<GameDisplay> display_;
     TF_tut* tut_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/form_registry.h"
 #include "platform/shared_bitmaps.h"
 #include "shell/objective_line.h"
+#include "shell/title_label.h"
 #include "world/effects.h"
 #include "world/ff_core.h"
 #include "world/messages.h"
@@ -28,16 +29,11 @@ namespace {
 // Layout of the mission selection, laid out for 792 x 495 and shown as a
 // full page.
 
-struct LabelLayout {
-    const char* name;
-    int x, y;
-    Colour colour;
-};
 constexpr const char* TitleCaption = "Select Mission:";
 constexpr int TitlePixels = 16;
 // The shadow first, so that the title lies over it.
-constexpr LabelLayout TitleShadow{"lbSelScenSenka", 4, 18, clBlack};
-constexpr LabelLayout Title{"lbSelect", 3, 17, clYellow};
+constexpr TitleLabelLayout TitleShadow{"lbSelScenSenka", 4, 18, clBlack};
+constexpr TitleLabelLayout Title{"lbSelect", 3, 17, clYellow};
 
 constexpr const char* GridName = "DGsc1";
 constexpr QRect GridRect(3, 40, 341, 175);
@@ -162,19 +158,8 @@ std::vector<PanelSpot> SC_ObjectSpots(int index) {
 TF_SCEN::TF_SCEN(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), display) {
     setObjectName(QString::fromLatin1(MissionSelectionName));
 
-    auto makeTitle = [this](const LabelLayout& l) {
-        auto* label = new Label(this, l.x, l.y, gameText(TitleCaption));
-        label->setObjectName(QString::fromLatin1(l.name));
-        CanvasFont f;
-        f.name = "Arial";
-        f.setHeight(TitlePixels);
-        f.bold = true;
-        f.colour = l.colour;
-        label->setLabelFont(f);
-        return label;
-    };
-    shadow_ = makeTitle(TitleShadow);
-    title_ = makeTitle(Title);
+    shadow_ = SHELL_MakeTitleLabel(this, TitleShadow, TitleCaption, TitlePixels);
+    title_ = SHELL_MakeTitleLabel(this, Title, TitleCaption, TitlePixels);
 
     grid_ = new DataGrid(this, GridRect);
     grid_->setObjectName(QString::fromLatin1(GridName));

@@ -12,6 +12,7 @@
 #include "platform/form_registry.h"
 #include "shell/main_menu.h"
 #include "shell/score_mail.h"
+#include "shell/title_label.h"
 #include "world/messages.h"
 #include "world/missions.h"
 #include "world/records.h"
@@ -23,16 +24,11 @@ namespace {
 // ---------------------------------------------------------------------------
 // Layout of the page (a client of 792 x 495 shown maximised on the display).
 
-struct TitleLayout {
-    const char* name;
-    int x, y;
-    Colour colour;
-};
 constexpr const char* TitleCaption = "Score Table";
 constexpr int TitlePixels = 21;
 // The black copy first, so that the red one lies over it.
-constexpr TitleLayout TitleShadow{"lbScoreTableShadow", 345, 9, clBlack};
-constexpr TitleLayout TitleMain{"lbScoreTable", 344, 7, clRed};
+constexpr TitleLabelLayout TitleShadow{"lbScoreTableShadow", 345, 9, clBlack};
+constexpr TitleLabelLayout TitleMain{"lbScoreTable", 344, 7, clRed};
 
 constexpr QRect MissionNameRect(281, 36, 248, 26);
 constexpr int MissionNamePixels = 19;
@@ -74,19 +70,8 @@ QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) {
 TF_SKOR::TF_SKOR(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), display) {
     setObjectName(QString::fromLatin1(ScoreFormName));
 
-    auto makeTitle = [this](const TitleLayout& layout) {
-        auto* label = new Label(this, layout.x, layout.y, gameText(TitleCaption));
-        label->setObjectName(QString::fromLatin1(layout.name));
-        CanvasFont font;
-        font.name = "Arial";
-        font.setHeight(TitlePixels);
-        font.bold = true;
-        font.colour = layout.colour;
-        label->setLabelFont(font);
-        return label;
-    };
-    lbScoreShadow_ = makeTitle(TitleShadow);
-    lbScoreTable_ = makeTitle(TitleMain);
+    lbScoreShadow_ = SHELL_MakeTitleLabel(this, TitleShadow, TitleCaption, TitlePixels);
+    lbScoreTable_ = SHELL_MakeTitleLabel(this, TitleMain, TitleCaption, TitlePixels);
 
     lbImeSCENA_ = new Label(this, MissionNameRect);
     lbImeSCENA_->setObjectName(QStringLiteral("lbImeSCENA"));

@@ -40,28 +40,47 @@ protected:
         setTimeSource(nullptr);
     }
 
-    // A brand contest without an enemy force; the fixture puts units by hand.
-    void Start(bool fighting) {
+    // A brand contest in London without an enemy force; the tests put
+    // units by hand.
+    static void BrandContest() {
         CombatRecord = CombatRecordTemplate();
         CombatRecord.combatCode = CombatBrandEntryAttack;
         CombatRecord.combatKind = CombatKindBrand;
         CombatRecord.country = London;
+        CombatRecord.side[1].targetStrength = 7;
+        CombatRecord.side[2].targetStrength = 9;
+    }
+    void Start(bool fighting) {
+        BrandContest();
         CombatRecord.playerTargetKind = 1;
         CombatRecord.side[1].targetId = MoPR[0].IDX;
-        CombatRecord.side[1].targetStrength = 7;
         CombatRecord.side[2].targetId = designer;
-        CombatRecord.side[2].targetStrength = 9;
         session.begin();
         if (fighting) session.finishDeploy();
         log.events.clear();
     }
-    void Put(CellRef c, std::uint8_t owner, std::uint8_t colour) {
-        FieldCell& f = session.field().at(c);
+    // A designer of strength 5 on the cell, the player's (a unit of the
+    // company) or the enemy's.
+    void PutOn(CombatSession& s, CellRef c, std::uint8_t owner) const {
+        FieldCell& f = s.field().at(c);
         f.unitId = designer;
         f.strength = 5;
         f.owner = owner;
-        f.colour = colour;
         f.ownedIndex = owner == SidePlayer ? FF_POPUNI_NOVI_MoPR(designer, OwnedModeUnit, 0) : EnemyOwnedBase;
+    }
+    void Put(CellRef c, std::uint8_t owner, std::uint8_t colour) {
+        PutOn(session, c, owner);
+        session.field().at(c).colour = colour;
+    }
+    // A turn of the brand contest with a designer on each side, played on s
+    // (whose view acts while the turn runs).
+    void PlayOneTurn(CombatSession& s) const {
+        BrandContest();
+        s.begin();
+        s.finishDeploy();
+        PutOn(s, {1, 0, 1}, SidePlayer);
+        PutOn(s, {2, 2, 3}, SideEnemy);
+        s.fight();
     }
 
     FakeTimeSource fake{4242};
@@ -145,23 +164,7 @@ TEST_F(SessionInputTest, PickUnitIgnoredDuringTurnAndAfterEnd) {
     } view;
     CombatSession s{&view};
     view.session = &s;
-    CombatRecord = CombatRecordTemplate();
-    CombatRecord.combatCode = CombatBrandEntryAttack;
-    CombatRecord.combatKind = CombatKindBrand;
-    CombatRecord.country = London;
-    CombatRecord.side[1].targetStrength = 7;
-    CombatRecord.side[2].targetStrength = 9;
-    s.begin();
-    s.finishDeploy();
-    FieldCell& f = s.field().at(1, 0, 1);
-    f.unitId = designer;
-    f.strength = 5;
-    f.owner = SidePlayer;
-    f.ownedIndex = FF_POPUNI_NOVI_MoPR(designer, OwnedModeUnit, 0);
-    s.field().at(2, 2, 3).unitId = designer;  // an enemy so that a press plays one turn
-    s.field().at(2, 2, 3).strength = 5;
-    s.field().at(2, 2, 3).owner = SideEnemy;
-    s.fight();
+    PlayOneTurn(s);  // the enemy makes a press play a turn
     EXPECT_EQ(view.tried, 1);
     EXPECT_EQ(view.picked, 0);
     ASSERT_FALSE(s.finished());
@@ -202,22 +205,7 @@ TEST_F(SessionInputTest, AbandonIgnoredDuringTurn) {
     } view;
     CombatSession s{&view};
     view.session = &s;
-    CombatRecord = CombatRecordTemplate();
-    CombatRecord.combatCode = CombatBrandEntryAttack;
-    CombatRecord.combatKind = CombatKindBrand;
-    CombatRecord.country = London;
-    CombatRecord.side[1].targetStrength = 7;
-    CombatRecord.side[2].targetStrength = 9;
-    s.begin();
-    s.finishDeploy();
-    for (CellRef c : {CellRef{1, 0, 1}, CellRef{2, 2, 3}}) {
-        FieldCell& f = s.field().at(c);
-        f.unitId = designer;
-        f.strength = 5;
-        f.owner = c.half;
-        f.ownedIndex = c.half == 1 ? FF_POPUNI_NOVI_MoPR(designer, OwnedModeUnit, 0) : EnemyOwnedBase;
-    }
-    s.fight();
+    PlayOneTurn(s);
     EXPECT_FALSE(s.finished());
     EXPECT_EQ(view.count("close"), 0);
 }

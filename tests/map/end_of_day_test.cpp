@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,9 +13,9 @@
 
 #include "combat/outcome.h"
 #include "tests/combat/combat_world.h"
+#include "tests/map/day_rules_world.h"
 #include "tests/map/day_sequence_host.h"
 #include "tests/support/recording_hosts.h"
-#include "tests/support/test_world.h"
 #include "world/brand.h"
 #include "world/owned.h"
 #include "world/records.h"
@@ -27,31 +26,15 @@ namespace {
 
 constexpr std::uint8_t Home = 6;
 
-class EndOfDayTest : public ::testing::Test {
+class EndOfDayTest : public DayRulesTest {
 protected:
+    EndOfDayTest() : DayRulesTest(9000) {}
+
     void SetUp() override {
-        setTimeSource(&clock);
-        ResetTestWorld();
-        // Start-up takes the current folder as the game root and loads the
-        // shared pictures from it when a screen test installed their loader
-        // earlier in the run: the generated root.
-        std::error_code ec;
-        const std::filesystem::path cwd = std::filesystem::current_path(ec);
-        std::filesystem::current_path(VK_GAME_ROOT, ec);
-        BuildFreshWorld();
-        std::filesystem::current_path(cwd, ec);
-        FF_POPUNI_NOVI_MoPR(1, OwnedModeCharacter, 0);
+        DayRulesTest::SetUp();
         GameState.currentCountry = Home;
         GameState.day = 4;
         GameState.hour = 0;
-        // No city is a candidate for the day's event unless a test makes one.
-        for (int c = 1; c <= CountryLast; ++c) zm[c].brand = 90;
-        setUiHost(&host);
-    }
-    void TearDown() override {
-        setUiHost(nullptr);
-        setTimeSource(nullptr);
-        ResetTestWorld();
     }
 
     // An owned shop or factory in the city, with its own kind-5 strength.
@@ -72,9 +55,6 @@ protected:
         EXPECT_NE(object, 0);
         return object;
     }
-
-    FakeTimeSource clock{9000};
-    DaySequenceHost host;
 };
 
 TEST_F(EndOfDayTest, TheOrderOfARunningDay) {

@@ -5,6 +5,7 @@
 #include "map/world_map_commands.h"
 #include "platform/controls.h"
 #include "platform/form_registry.h"
+#include "tests/map/map_screen_helpers.h"
 #include "tests/support/qt_app.h"
 #include "world/market.h"
 #include "world/owned.h"
@@ -31,13 +32,7 @@ WhileModal::WhileModal(Form* form, std::function<void()> action) {
 void MarketTest::SetUp() {
     WorldMapTest::SetUp();
     setUiHost(&mhost);
-    // A game with no goal and no time limit unless a test sets one.
-    GameState.missionType = 0;
-    for (std::uint16_t& d : GameState.deadlines) d = 0;
-    GameState.gameResult = ResultRunning;
-    GameState.day = 3;
-    GameState.hour = 10;
-    GameState.minute = 0;
+    StartOpenEndedGame();
 
     market = new TF_BUY(display.get());
     forms().add(MarketScreenName, market);
@@ -130,14 +125,6 @@ void MarketTest::clickRow(int row) {
     display->processPendingPaints();
 }
 
-QPoint MarketTest::iconOf(int row, int owned) {
-    const IconRow& r = IconRows[row];
-    for (int cell = 1; cell <= r.count; ++cell)
-        if (r.owned[cell] == owned) {
-            if (r.horizontal != 0) return {r.x + r.cellWidth * (cell - 1) + 5, r.y + 5};
-            return {r.x + 5, r.y + r.cellHeight * (cell - 1) + 5};
-        }
-    return {-1, -1};
-}
+QPoint MarketTest::iconOf(int row, int owned) { return IconPoint(row, owned); }
 
 }  // namespace marketfixture

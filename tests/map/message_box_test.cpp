@@ -30,6 +30,7 @@
 #include "platform/sound.h"
 #include "tests/support/message_world.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/recording_player.h"
 #include "world/effects.h"
 #include "world/gamepath.h"
 #include "world/records.h"
@@ -40,13 +41,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace messageworld;
-
-class RecordingPlayer : public SoundPlayer {
-public:
-    void play(const fs::path& file) override { played.push_back(file.filename().string()); }
-    void stop() override {}
-    std::vector<std::string> played;
-};
 
 // A game root of its own: the click sound and, when the generated root has
 // it, the box's background picture.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@
 #include "combat/outcome.h"
 #include "map/rules/end_of_day.h"
 #include "tests/combat/combat_world.h"
+#include "tests/map/day_rules_world.h"
 #include "tests/map/day_sequence_host.h"
-#include "tests/support/test_world.h"
 #include "world/ff_core.h"
 #include "world/owned.h"
 #include "world/records.h"
@@ -28,33 +27,17 @@ namespace {
 constexpr std::uint8_t From = 1;
 constexpr std::uint8_t To = 2;
 
-class TravelRulesTest : public ::testing::Test {
+class TravelRulesTest : public DayRulesTest {
 protected:
+    TravelRulesTest() : DayRulesTest(7000) {}
+
     void SetUp() override {
-        setTimeSource(&clock);
-        ResetTestWorld();
-        // Start-up takes the current folder as the game root and loads the
-        // shared pictures from it when a screen test installed their loader
-        // earlier in the run: the generated root.
-        std::error_code ec;
-        const std::filesystem::path cwd = std::filesystem::current_path(ec);
-        std::filesystem::current_path(VK_GAME_ROOT, ec);
-        BuildFreshWorld();
-        std::filesystem::current_path(cwd, ec);
-        FF_POPUNI_NOVI_MoPR(1, OwnedModeCharacter, 0);
+        DayRulesTest::SetUp();
         GameState.currentCountry = From;
         GameState.day = 3;
         GameState.hour = 7;
         GameState.minute = 0;
         GameState.jetSpeed = 400;  // 800 miles: two hours
-        // Strong brands everywhere: no entry attack and no day's event.
-        for (int c = 1; c <= CountryLast; ++c) zm[c].brand = 90;
-        setUiHost(&host);
-    }
-    void TearDown() override {
-        setUiHost(nullptr);
-        setTimeSource(nullptr);
-        ResetTestWorld();
     }
 
     static void groupInCity(std::uint8_t city) {
@@ -68,9 +51,6 @@ protected:
         zm[city].economy = 2;
         GameState.difficulty = 1;  // the roll 1..100 is always below 45×2 + 10 + 10
     }
-
-    FakeTimeSource clock{7000};
-    DaySequenceHost host;
 };
 
 TEST_F(TravelRulesTest, Distances) {

@@ -28,6 +28,7 @@
 #include "map/world_map_commands.h"
 #include "platform/controls.h"
 #include "platform/form_registry.h"
+#include "tests/map/map_screen_helpers.h"
 #include "tests/map/market_support.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/qt_app.h"
@@ -45,12 +46,7 @@ class TravelScreensTest : public WorldMapTest {
 protected:
     void SetUp() override {
         WorldMapTest::SetUp();
-        GameState.missionType = 0;
-        for (std::uint16_t& d : GameState.deadlines) d = 0;
-        GameState.gameResult = ResultRunning;
-        GameState.day = 3;
-        GameState.hour = 10;
-        GameState.minute = 0;
+        StartOpenEndedGame();
         GameState.currentCountry = 1;
         GameState.jetSpeed = 400;
         put = new TF_PUT(display.get());

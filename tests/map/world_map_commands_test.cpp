@@ -19,6 +19,7 @@
 #include "map/world_map_commands.h"
 #include "platform/controls.h"
 #include "platform/form_registry.h"
+#include "tests/map/map_screen_helpers.h"
 #include "tests/map/world_map_support.h"
 #include "tests/support/qt_app.h"
 #include "world/brand.h"
@@ -34,13 +35,7 @@ class WorldMapCommandsTest : public WorldMapTest {
 protected:
     void SetUp() override {
         WorldMapTest::SetUp();
-        // A game with no goal and no time limit unless a test sets one.
-        GameState.missionType = 0;
-        for (std::uint16_t& d : GameState.deadlines) d = 0;
-        GameState.gameResult = ResultRunning;
-        GameState.day = 3;
-        GameState.hour = 10;
-        GameState.minute = 0;
+        StartOpenEndedGame();
     }
 
     // The stand-ins of every screen the commands open.
@@ -72,24 +67,15 @@ TEST_F(WorldMapCommandsTest, EveryIconRowAndTheJetOpenTheUnitDialogWithItsRecord
     ASSERT_NE(FF_HitJetIcon(FirstJetX + 13, JetStripY + 14), 0);
     const int jet = FF_HitJetIcon(FirstJetX + 13, JetStripY + 14);
 
-    auto cellOf = [](int row, int owned) -> QPoint {
-        const IconRow& r = IconRows[row];
-        for (int cell = 1; cell <= r.count; ++cell)
-            if (r.owned[cell] == owned) {
-                if (r.horizontal != 0) return {r.x + r.cellWidth * (cell - 1) + 5, r.y + 5};
-                return {r.x + 5, r.y + r.cellHeight * (cell - 1) + 5};
-            }
-        return {-1, -1};
-    };
     struct Case {
         const char* name;
         QPoint at;
         int owned;
     };
     const std::vector<Case> cases{
-        {"a passenger", cellOf(1, passenger), passenger},
-        {"a staff member", cellOf(2, staff), staff},
-        {"an object", cellOf(3, object), object},
+        {"a passenger", IconPoint(1, passenger), passenger},
+        {"a staff member", IconPoint(2, staff), staff},
+        {"an object", IconPoint(3, object), object},
         {"the jet", {FirstJetX + 13, JetStripY + 14}, jet},
     };
     for (const Case& k : cases) {
@@ -118,8 +104,8 @@ TEST_F(WorldMapCommandsTest, EveryIconRowAndTheJetOpenTheUnitDialogWithItsRecord
         ASSERT_TRUE(processUntil([this] { return map->isActive(); }));
         paint();
         pick->whenShown = [result](StandIn&) { GameState.gameResult = result; };
-        ASSERT_GE(cellOf(3, shop).x(), 0);
-        click(cellOf(3, shop));
+        ASSERT_GE(IconPoint(3, shop).x(), 0);
+        click(IconPoint(3, shop));
         EXPECT_FALSE(map->isShown()) << int(result);
         EXPECT_EQ(mapClosed, 1) << int(result);
         EXPECT_EQ(resets, 1) << int(result);

@@ -12,6 +12,7 @@
 #include "shell/intro.h"
 #include "shell/splash.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/pixel_probe.h"
 #include "tests/support/qt_app.h"
 #include "world/records.h"
 
@@ -20,12 +21,8 @@ namespace {
 class IntroTest : public ShellTest {};
 class SplashTest : public ShellTest {};
 
-int countNear(const QImage& image, const QRect& area, QRgb colour) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) ++n;
-    return n;
+int countColour(const QImage& image, const QRect& area, QRgb colour) {
+    return probe::ink(image, area, probe::exactly(colour)).count;
 }
 
 // A client point of the intro on the form.
@@ -34,13 +31,9 @@ QPoint client(int x, int y) { return TF_UVOD::clientArea().topLeft() + QPoint(x,
 // Red pixels, the edges of smoothed glyphs included, where a developer
 // build writes the client height.
 int clientHeightLinePixels(const QImage& page) {
-    int n = 0;
-    for (int y = 2; y < 16; ++y)
-        for (int x = 2; x < 140; ++x) {
-            const QRgb p = page.pixel(client(x, y));
-            if (qRed(p) > 120 && qGreen(p) < 60 && qBlue(p) < 60) ++n;
-        }
-    return n;
+    return probe::ink(page, QRect(client(2, 2), client(139, 15)), [](QRgb p) {
+               return qRed(p) > 120 && qGreen(p) < 60 && qBlue(p) < 60;
+           }).count;
 }
 
 }  // namespace
@@ -140,10 +133,10 @@ TEST_F(IntroTest, TheCloseBoxOnItsCaptionBarClosesIt) {
                 // box's black cross on its face, and the border.
                 const QPoint barAt = bar->mapTo(intro, QPoint(0, 0));
                 EXPECT_EQ(fromQRgb(shown.pixel(barAt + QPoint(1, 1))), clNavy);
-                EXPECT_GT(countNear(shown, QRect(barAt + QPoint(2, 2), QSize(120, 14)), qRgb(255, 255, 255)), 20);
+                EXPECT_GT(countColour(shown, QRect(barAt + QPoint(2, 2), QSize(120, 14)), qRgb(255, 255, 255)), 20);
                 const QRect boxAt(closeBox->mapTo(intro, QPoint(0, 0)), closeBox->size());
-                EXPECT_GT(countNear(shown, boxAt.adjusted(3, 3, -3, -3), qRgb(0, 0, 0)), 8);
-                EXPECT_GT(countNear(shown, boxAt.adjusted(2, 2, -2, -2), qRgb(192, 192, 192)), 20);
+                EXPECT_GT(countColour(shown, boxAt.adjusted(3, 3, -3, -3), qRgb(0, 0, 0)), 8);
+                EXPECT_GT(countColour(shown, boxAt.adjusted(2, 2, -2, -2), qRgb(192, 192, 192)), 20);
                 EXPECT_EQ(fromQRgb(shown.pixel(1, 100)), clBtnHighlight);
                 EXPECT_EQ(fromQRgb(shown.pixel(intro->width() - 1, 100)), clBlack);
                 savePng(&program->display(), "intro_window");
@@ -182,7 +175,7 @@ TEST_F(SplashTest, MadeHiddenWithItsTimerOffAndGreetsWhenPainted) {
 
     splash->show();
     program->display().processPendingPaints();
-    EXPECT_GT(countNear(splash->backBuffer(), QRect(1, 1, 80, 12), qRgb(0, 0, 128)), 10);
+    EXPECT_GT(countColour(splash->backBuffer(), QRect(1, 1, 80, 12), qRgb(0, 0, 128)), 10);
     clickAt(splash, QPoint(200, 120));
     EXPECT_FALSE(splash->isShown());
 

@@ -26,6 +26,7 @@
 #include "shell/splash.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/fake_program.h"
+#include "tests/support/pixel_probe.h"
 #include "tests/support/qt_app.h"
 #include "world/gamepath.h"
 #include "world/records.h"
@@ -50,19 +51,11 @@ protected:
 };
 
 int countColour(const QImage& image, const QRect& area, QRgb colour) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) ++n;
-    return n;
+    return probe::ink(image, area, probe::exactly(colour)).count;
 }
 
 int darkPixels(const QImage& image, const QRect& area) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 80) ++n;
-    return n;
+    return probe::ink(image, area, [](QRgb p) { return qGray(p) < 80; }).count;
 }
 
 int clicks(const RecordingPlayer& p) {

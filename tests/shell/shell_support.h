@@ -24,6 +24,7 @@
 #include "platform/process.h"
 #include "platform/sound.h"
 #include "shell/program.h"
+#include "tests/support/recording_player.h"
 
 struct StartedProgram {
     std::string program;
@@ -40,13 +41,6 @@ public:
     // Runs at each start, before it answers (the display is then as the
     // program left it just before the start).
     std::function<void()> whenStarted;
-};
-
-class RecordingPlayer : public SoundPlayer {
-public:
-    void play(const std::filesystem::path& file) override { played.push_back(file.filename().string()); }
-    void stop() override {}
-    std::vector<std::string> played;
 };
 
 struct SeenBox {

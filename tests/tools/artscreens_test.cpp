@@ -16,6 +16,7 @@
 
 #include <QImage>
 
+#include "tests/support/pixel_probe.h"
 #include "tests/tools/generated_root.h"
 #include "tests/tools/manifest.h"
 #include "platform/pictures.h"
@@ -62,12 +63,7 @@ protected:
     artgen_testing::RootSwitch root_;
 };
 
-int countColour(const QImage& img, QRgb c) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += rgb(img.pixel(x, y)) == c;
-    return n;
-}
+int countColour(const QImage& img, QRgb c) { return probe::ink(img, img.rect(), probe::exactly(c)).count; }
 
 // ---------------------------------------------------------------------------
 

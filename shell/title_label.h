@@ -1,0 +1,29 @@
+// The title of a shell page as the old forms drew it: one caption in bold
+// Arial, made twice, a dark copy a pixel off first and the coloured one
+// over it. Header-only.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/controls.h"
+
+struct TitleLabelLayout {
+    const char* name;
+    int x, y;
+    Colour colour;
+};
+
+inline Label* SHELL_MakeTitleLabel(QWidget* parent, const TitleLabelLayout& layout, const char* caption,
+                                   int pixels) {
+    auto* label = new Label(parent, layout.x, layout.y, gameText(caption));
+    label->setObjectName(QString::fromLatin1(layout.name));
+    CanvasFont font;
+    font.name = "Arial";
+    font.setHeight(pixels);
+    font.bold = true;
+    font.colour = layout.colour;
+    label->setLabelFont(font);
+    return label;
+}
