@@ -5,32 +5,24 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <filesystem>
 #include <memory>
-#include <string>
-
-#include <unistd.h>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
+#include "bench/screen_bench_root.h"
 #include "combat/screen/combat_screen.h"
 #include "combat/setup.h"
 #include "platform/display.h"
-#include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
-#include "tools/artgen/registry.h"
 #include "world/ff_core.h"
-#include "world/gamepath.h"
 #include "world/owned.h"
 #include "world/records.h"
 #include "world/timesource.h"
 
 #include "tests/combat/combat_world.h"
 #include "tests/support/read_clock.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,25 +31,11 @@ constexpr std::uint8_t London = 6;
 // A generated root, the world and one combat screen on its display.
 class CombatBench {
 public:
-    CombatBench() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "combat_screen_bench";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        root_ = fs::temp_directory_path() / ("vk-combat-bench-" + std::to_string(::getpid()));
-        artgen::generateRoot(root_);
-        setRuntimeErrorSink([](const std::string&) {});
+    CombatBench() : root_("combat_screen_bench") {
         setTimeSource(&clock_);
         display_ = std::make_unique<GameDisplay>();
         screen_ = new TF_COMBAT(display_.get());
         display_->show();
-    }
-    ~CombatBench() {
-        setRuntimeErrorSink({});
-        setTimeSource(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     TF_COMBAT& screen() { return *screen_; }
@@ -67,8 +45,7 @@ public:
     void start(int units, bool fighting) {
         if (screen_->isShown()) screen_->hide();
         BuildFreshWorld();
-        rootPath = root_.string();
-        gamepath::clearCache();
+        root_.useRoot();
         if (!bitmapsLoaded_) {
             loadSharedBitmaps();
             bitmapsLoaded_ = true;
@@ -95,8 +72,7 @@ public:
     }
 
 private:
-    QApplication* app_ = nullptr;
-    fs::path root_;
+    BenchRoot root_;
     ReadTickTimeSource clock_{5000};
     std::unique_ptr<GameDisplay> display_;
     TF_COMBAT* screen_ = nullptr;

@@ -11,21 +11,14 @@
 #include "world/timesource.h"
 #include "world/world_tables.h"
 
-namespace {
+#include "tests/support/test_world.h"
 
-void BuiltInWorld() {
-    DATA_FillTypeCatalog();
-    DATA_FillAreas(0);
-    DATA_FillRegionSets();
-    CAT_FillCatalog();
-    DATA_DeriveCatalogValues();
-    DATA_AdjustCatalogAreas();
-}
+namespace {
 
 void BM_BuildCountryMarket(benchmark::State& state) {
     FakeTimeSource clock(1000);
     setTimeSource(&clock);
-    BuiltInWorld();
+    BuildBuiltInCatalogue();
     std::uint16_t city = 1;
     for (auto _ : state) {
         bu_BuildCountryMarket(city);
@@ -39,7 +32,7 @@ BENCHMARK(BM_BuildCountryMarket)->Unit(benchmark::kMicrosecond);
 void BM_FillMarketList(benchmark::State& state) {
     FakeTimeSource clock(1000);
     setTimeSource(&clock);
-    BuiltInWorld();
+    BuildBuiltInCatalogue();
     bu_BuildCountryMarket(1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(bu_FillMarketList(MarketObjects));

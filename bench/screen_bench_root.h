@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointingDevice>
 
 #include "platform/display.h"
 #include "platform/pictures.h"
@@ -56,6 +57,11 @@ public:
             app_ = new QApplication(argc, argv);
         else
             app_ = new QGuiApplication(argc, argv);
+        // Qt keeps its input devices in a list made the first time one is
+        // asked for. Asked now, it outlives a benchmark's forms kept until
+        // the program ends; asked first by an event loop inside a
+        // benchmark, it would be gone when those forms are destroyed.
+        QPointingDevice::primaryPointingDevice();
         root_ = std::filesystem::temp_directory_path() /
                 (std::string("vk-") + program + "-" + std::to_string(::getpid()));
         artgen::generateRoot(root_);

@@ -40,6 +40,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/resident_memory.h"
 #include "platform/shared_bitmaps.h"
 #include "world/startup.h"
 #include "world/timesource.h"
@@ -50,14 +51,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
 
 // The bare window: what any Qt program pays to put one window up.
 class BareWindow : public QWidget {

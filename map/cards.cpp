@@ -446,6 +446,15 @@ void BAZA_DrawObjectStaff(std::uint8_t city, int object, int x, int y, Canvas& c
     if (!withPictures && m > 0) canvas.textOut(x - 1, y + t, line);
 }
 
+CanvasFont ArialFont(int n, bool bold, Colour colour) {
+    CanvasFont f;
+    f.name = "ARIAL";
+    f.setSize(points(n));
+    f.bold = bold;
+    f.colour = colour;
+    return f;
+}
+
 void SetGameFont(Canvas& c, const char* face, int n, bool bold, Colour colour) {
     c.font.name = face;
     c.font.setSize(points(n));

@@ -117,3 +117,6 @@ void BAZA_DrawObjectStaff(std::uint8_t city, int object, int x, int y, Canvas& c
 // Sets the canvas font as the screens write it: a face name of the old
 // library, a size in points scaled by fontScale, bold or not, a colour.
 void SetGameFont(Canvas& c, const char* face, int points, bool bold, Colour colour);
+// A fresh canvas font in Arial as the screens write it: points scaled by
+// fontScale, bold or not, a colour.
+CanvasFont ArialFont(int points, bool bold, Colour colour = clBlack);

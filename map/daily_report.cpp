@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "map/cards.h"
 #include "map/status_panel.h"
 #include "platform/canvas.h"
 #include "platform/form_registry.h"
@@ -43,14 +44,6 @@ int objectCount() {
     return n;
 }
 
-CanvasFont arial(int points, bool bold, Colour colour) {
-    CanvasFont f;
-    f.name = "ARIAL";
-    f.setSize(scaledFontPoints(GameSettings.fontScale, points));
-    f.bold = bold;
-    f.colour = colour;
-    return f;
-}
 
 void rightText(Canvas& canvas, int right, int y, const std::string& text) {
     canvas.textOut(right - canvas.textWidth(text), y, text);
@@ -125,7 +118,7 @@ void TF_noviDan::FormPaint(Canvas& canvas) {
     line(canvas, SeparatorX, TitleRuleY, SeparatorX, BandY, clBlack);
 
     canvas.brush.style = BrushStyle::Clear;
-    canvas.font = arial(TitlePoints, true, clBlack);
+    canvas.font = ArialFont(TitlePoints, true, clBlack);
     canvas.textOut(TitleX, TitleY, "End of Day " + std::to_string(GameState.day) + " - Daily Report");
     line(canvas, 0, TitleRuleY, w - 1, TitleRuleY, clBlack);
 
@@ -134,9 +127,9 @@ void TF_noviDan::FormPaint(Canvas& canvas) {
     paintColumn(canvas, true, s);
 
     // The day's competition event.
-    canvas.font = arial(HeadingPoints, true, clNavy);
+    canvas.font = ArialFont(HeadingPoints, true, clNavy);
     canvas.textOut(CompetitionX, CompetitionY, "Competition Activity:");
-    canvas.font = arial(LabelPoints, false, clBlack);
+    canvas.font = ArialFont(LabelPoints, false, clBlack);
     const std::int32_t city = GameState.msgCode;
     if (city > 0 && city <= CountryLast) {
         canvas.textOut(EventX, CompetitionY + s - 2,
@@ -148,22 +141,22 @@ void TF_noviDan::FormPaint(Canvas& canvas) {
     }
 
     // The mission in the grey band.
-    canvas.font = arial(HeadingPoints, true, clNavy);
+    canvas.font = ArialFont(HeadingPoints, true, clNavy);
     canvas.textOut(MissionX, BandY, "Mission Objective:");
     std::string objective;
     SC_BuildObjectiveText(GameState.missionType, GameState.missionTarget, GameState.profitTarget,
                           GameState.deadlines[2], false, objective);
     if (static_cast<int>(objective.size()) > ObjectiveLimit) objective.resize(ObjectiveLimit);
-    canvas.font = arial(HeadingPoints, false, clBlack);
+    canvas.font = ArialFont(HeadingPoints, false, clBlack);
     canvas.textOut(MissionTextX, BandY, objective);
     if (GameState.deadlines[1] != 0) {
-        canvas.font = arial(HeadingPoints, false, clNavy);
+        canvas.font = ArialFont(HeadingPoints, false, clNavy);
         canvas.textOut(MissionX, TimeY, "Time left:");
         FF_DrawDeadlineBoxes(MissionTextX, TimeY, canvas, 0);
     } else {
-        canvas.font = arial(HeadingPoints, false, clNavy);
+        canvas.font = ArialFont(HeadingPoints, false, clNavy);
         canvas.textOut(MissionX, TimeY, "Mission Time:");
-        canvas.font = arial(HeadingPoints, false, clBlack);
+        canvas.font = ArialFont(HeadingPoints, false, clBlack);
         canvas.textOut(MissionTextX, TimeY, "As soon as possible!");
     }
 }
@@ -173,10 +166,10 @@ void TF_noviDan::paintColumn(Canvas& canvas, bool shops, int s) {
     const int E = x + ColumnWidth;
     const std::string things = std::string(sCompany) + " " + sObject + "s";
     canvas.brush.style = BrushStyle::Clear;
-    canvas.font = arial(HeadingPoints, true, clNavy);
+    canvas.font = ArialFont(HeadingPoints, true, clNavy);
     canvas.textOut(x, HeadingY, (shops ? "Profit for " : "Production in ") + things);
 
-    canvas.font = arial(LabelPoints, false, clGray);
+    canvas.font = ArialFont(LabelPoints, false, clGray);
     canvas.textOut(x, RowsTop, "Type");
     canvas.textOut(x + LocationDx, RowsTop, "Location");
     canvas.textOut(x + UnitsDx, RowsTop, shops ? "Units sold" : "Units made");
@@ -187,18 +180,18 @@ void TF_noviDan::paintColumn(Canvas& canvas, bool shops, int s) {
     for (int k = 1; k <= column.drawn; ++k) {
         const OwnedObject& o = MoPR[column.rows[k]];
         const int y = RowsTop + k * s;
-        canvas.font = arial(LabelPoints, true, clBlack);
+        canvas.font = ArialFont(LabelPoints, true, clBlack);
         const std::string type = o.TIP <= TypeCount && o.PODTIP <= SubtypeCount
                                      ? TypeCatalog[o.TIP].sub[o.PODTIP].name.str()
                                      : std::string();
         canvas.textOut(x, y, type);
-        canvas.font = arial(LabelPoints, false, clBlack);
+        canvas.font = ArialFont(LabelPoints, false, clBlack);
         canvas.textOut(x + LocationDx, y, o.country <= CountryLast ? zm[o.country].ime[ShownNameIndex].str() : "");
         rightText(canvas, E - UnitsRightInset, y, std::to_string(rowUnits(column.rows[k], shops)));
         if (shops) {
             std::int32_t value = 0, points = 0;
             FF_ShopSales(column.rows[k], value, points);
-            canvas.font = arial(LabelPoints, true, clGreen);
+            canvas.font = ArialFont(LabelPoints, true, clGreen);
             rightText(canvas, E, y, FF_MoneyText(value).str());
         }
     }
@@ -206,7 +199,7 @@ void TF_noviDan::paintColumn(Canvas& canvas, bool shops, int s) {
     const int T = column.drawn + 1;
     const int totalY = RowsTop + T * s;
     line(canvas, x, totalY + TotalRuleDy, E + 5, totalY + TotalRuleDy, clBlack);
-    canvas.font = arial(LabelPoints, true, clBlack);
+    canvas.font = ArialFont(LabelPoints, true, clBlack);
     rightText(canvas, E - UnitsRightInset, totalY + TotalTextDy, std::to_string(column.total));
     if (!shops) return;
 
@@ -215,9 +208,9 @@ void TF_noviDan::paintColumn(Canvas& canvas, bool shops, int s) {
     PictureDraw keyed;
     keyed.keying = Keying::BottomLeft;
     canvas.drawPicture(E - DollarDx, totalY + DollarDy, DailyReportDollarPicture, keyed);
-    canvas.font = arial(LabelPoints, true, clBlack);
+    canvas.font = ArialFont(LabelPoints, true, clBlack);
     canvas.textOut(E - TotalLabelDx, totalY + TotalTextDy, TotalCaption);
-    canvas.font = arial(LabelPoints, true, clGreen);
+    canvas.font = ArialFont(LabelPoints, true, clGreen);
     rightText(canvas, E, totalY + TotalTextDy, FF_MoneyText(profit).str());
     // The warning goes under the total, never over it.
     if (coverage < 100) FF_DrawProductionWarning(canvas, E - DollarDx, totalY + WarningDy);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "map/cards.h"
+#include "map/command_panel.h"
 #include "map/developer_screens.h"
 #include "map/escort_screen.h"
 #include "map/effects_play.h"
@@ -92,16 +93,18 @@ constexpr const char* SeatsTitle = "Seats";
 constexpr int ThumbnailFromRight = 15, ThumbnailDown = 3, StrengthCellDown = 2;
 
 // The side buttons on panelDugmici, with the map panel's captions.
-constexpr QRect SidePanelButtonsRect(612, 307, 185, 141);
-constexpr ButtonLayout BackToMapButton{"sbtBUY", "", 2, 2, 40, 26};
-constexpr ButtonLayout OverviewButton{"sbtBAZEpregled", "Objects", 2, 30, 40, 26};
-constexpr ButtonLayout MissionButton{"sbtMission", "Brief", 2, 58, 40, 26};
-constexpr ButtonLayout StatsButton{"sbtStats", "Stats", 2, 86, 40, 26};
-constexpr ButtonLayout GameButton{"sbtGame", "Game", 2, 114, 40, 26};
-constexpr ButtonLayout FashionShowButton{"sbtFashionShow", "Fashion Show", 91, 2, 89, 26};
-constexpr ButtonLayout CampaignButton{"sbtMarketCamp", "Campaign", 92, 30, 89, 26};
-constexpr ButtonLayout OscarButton{"sbtfOSCAR", "Fashion Oscar", 92, 58, 89, 26};
-constexpr ButtonLayout EndDayButton{"sbtEndDay", "End Day", 93, 113, 87, 26};
+constexpr CommandPanelLayout SidePanel{
+    QRect(612, 307, 185, 141),
+    {"sbtBUY", "", 2, 2, 40, 26},  // back to the map
+    {"sbtBAZEpregled", "Objects", 2, 30, 40, 26},
+    {"sbtMission", "Brief", 2, 58, 40, 26},
+    {"sbtStats", "Stats", 2, 86, 40, 26},
+    {"sbtGame", "Game", 2, 114, 40, 26},
+    {"sbtFashionShow", "Fashion Show", 91, 2, 89, 26},
+    {"sbtMarketCamp", "Campaign", 92, 30, 89, 26},
+    {"sbtfOSCAR", "Fashion Oscar", 92, 58, 89, 26},
+    {"sbtEndDay", "End Day", 93, 113, 87, 26},
+};
 constexpr const char* HintBackToMap = "Back to Map Screen";
 constexpr const char* HintOverview = "View all your Company Objects in the world";
 constexpr const char* HintMission = "View Mission briefing";
@@ -149,8 +152,6 @@ constexpr const char* DeveloperEmptyRow = "TF_BUY.FormPaint ima 0 za bu_ISPIS_SE
 constexpr const char* DeveloperMapShown = "MAPA JE VIZIBLE";
 
 QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) { return makePushButton(parent, b, 8, false, "Arial"); }
-
-SpeedButton* makeSpeedButton(QWidget* parent, const ButtonLayout& b) { return makeBoldSpeedButton(parent, b, 7, true); }
 
 std::string typeName(int tip) {
     if (tip < 1 || tip > TypeCount) return {};
@@ -333,28 +334,16 @@ TF_BUY::TF_BUY(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), display
     btCLOSE_->hide();
     connect(btCLOSE_, &QPushButton::clicked, this, [this] { btCLOSEClick(); });
 
-    panelDugmici_ = new Panel(this, SidePanelButtonsRect);
-    panelDugmici_->setObjectName(QStringLiteral("panelDugmici"));
-    panelDugmici_->setColour(clSilver);
-    panelDugmici_->setBevelOuter(Bevel::None);
-    sbtBUY_ = makeSpeedButton(panelDugmici_, BackToMapButton);
-    sbtBAZEpregled_ = makeSpeedButton(panelDugmici_, OverviewButton);
-    sbtMission_ = makeSpeedButton(panelDugmici_, MissionButton);
-    sbtStats_ = makeSpeedButton(panelDugmici_, StatsButton);
-    sbtGame_ = makeSpeedButton(panelDugmici_, GameButton);
-    sbtFashionShow_ = makeSpeedButton(panelDugmici_, FashionShowButton);
-    sbtMarketCamp_ = makeSpeedButton(panelDugmici_, CampaignButton);
-    sbtfOSCAR_ = makeSpeedButton(panelDugmici_, OscarButton);
-    sbtEndDay_ = makeSpeedButton(panelDugmici_, EndDayButton);
-    sbtBUY_->onClick = [this] { sbtBUYClick(); };
-    sbtBAZEpregled_->onClick = [this] { sbtBAZEpregledClick(); };
-    sbtMission_->onClick = [this] { sbtMissionClick(); };
-    sbtStats_->onClick = [this] { sbtStatsClick(); };
-    sbtGame_->onClick = [this] { sbtGameClick(); };
-    sbtFashionShow_->onClick = [this] { sbtFashionShowClick(); };
-    sbtMarketCamp_->onClick = [this] { sbtMarketCampClick(); };
-    sbtfOSCAR_->onClick = [this] { sbtfOSCARClick(); };
-    sbtEndDay_->onClick = [this] { sbtEndDayClick(); };
+    commands_ = MAP_MakeCommandPanel(this, SidePanel);
+    commands_.sbtBUY->onClick = [this] { sbtBUYClick(); };
+    commands_.sbtBAZEpregled->onClick = [this] { sbtBAZEpregledClick(); };
+    commands_.sbtMission->onClick = [this] { sbtMissionClick(); };
+    commands_.sbtStats->onClick = [this] { sbtStatsClick(); };
+    commands_.sbtGame->onClick = [this] { sbtGameClick(); };
+    commands_.sbtFashionShow->onClick = [this] { sbtFashionShowClick(); };
+    commands_.sbtMarketCamp->onClick = [this] { sbtMarketCampClick(); };
+    commands_.sbtfOSCAR->onClick = [this] { sbtfOSCARClick(); };
+    commands_.sbtEndDay->onClick = [this] { sbtEndDayClick(); };
 
     btPRATNJA_ = makeButton(this, EscortDevButton);
     Button1_ = makeButton(this, ListDevButton);
@@ -408,7 +397,7 @@ void TF_BUY::bu_PrepareMarketScreen() {
     shownItem_ = 0;
     emptyRowReported_ = false;
 
-    sbtBUY_->setHint(gameText(HintBackToMap));
+    commands_.sbtBUY->setHint(gameText(HintBackToMap));
     updateSideButtons();
 
     // The grid's look.
@@ -465,21 +454,21 @@ void TF_BUY::updateSideButtons() {
         MAP_OfferCommand(b, true, available, hint, missing, showHint);
     };
     const bool combat = MAP_HasScreen(CombatScreenName);
-    offer(sbtBAZEpregled_, MAP_HasScreen(ObjectsOverviewName), HintOverview, MissingOverview, false);
-    offer(sbtMission_, MAP_HasScreen(BriefingName), HintMission, MissingBriefing, true);
-    offer(sbtStats_, MAP_HasScreen(OutcomeScreenName), HintStats, MissingStats, true);
-    offer(sbtFashionShow_, combat, HintFashionShow, MissingCombat, false);
-    offer(sbtMarketCamp_, combat, HintCampaign, MissingCombat, false);
-    offer(sbtfOSCAR_, combat, HintOscar, MissingCombat, true);
-    sbtEndDay_->setHint(gameText(HintEndDay));
-    sbtEndDay_->setShowHint(true);
+    offer(commands_.sbtBAZEpregled, MAP_HasScreen(ObjectsOverviewName), HintOverview, MissingOverview, false);
+    offer(commands_.sbtMission, MAP_HasScreen(BriefingName), HintMission, MissingBriefing, true);
+    offer(commands_.sbtStats, MAP_HasScreen(OutcomeScreenName), HintStats, MissingStats, true);
+    offer(commands_.sbtFashionShow, combat, HintFashionShow, MissingCombat, false);
+    offer(commands_.sbtMarketCamp, combat, HintCampaign, MissingCombat, false);
+    offer(commands_.sbtfOSCAR, combat, HintOscar, MissingCombat, true);
+    commands_.sbtEndDay->setHint(gameText(HintEndDay));
+    commands_.sbtEndDay->setShowHint(true);
 }
 
 // ---------------------------------------------------------------------------
 // Paint.
 
 void TF_BUY::onPaint(Canvas& canvas) {
-    if (!marketButtonBitmap.image.isNull()) sbtBUY_->setGlyph(marketButtonBitmap.image);
+    if (!marketButtonBitmap.image.isNull()) commands_.sbtBUY->setGlyph(marketButtonBitmap.image);
     canvas.drawPicture(0, 0, PagePicture);
     PictureDraw label;
     label.keying = Keying::KeyColour;

@@ -19,6 +19,7 @@
 
 #include <QImage>
 
+#include "map/command_panel.h"
 #include "map/tutorial_timer.h"
 #include "platform/form.h"
 
@@ -68,16 +69,16 @@ public:
     QPushButton* btKUPIsebi() const { return btKUPIsebi_; }
     QPushButton* btMINIMIZE() const { return btMINIMIZE_; }
     QPushButton* btCLOSE() const { return btCLOSE_; }
-    Panel* panelDugmici() const { return panelDugmici_; }
-    SpeedButton* sbtBUY() const { return sbtBUY_; }
-    SpeedButton* sbtBAZEpregled() const { return sbtBAZEpregled_; }
-    SpeedButton* sbtMission() const { return sbtMission_; }
-    SpeedButton* sbtStats() const { return sbtStats_; }
-    SpeedButton* sbtGame() const { return sbtGame_; }
-    SpeedButton* sbtFashionShow() const { return sbtFashionShow_; }
-    SpeedButton* sbtMarketCamp() const { return sbtMarketCamp_; }
-    SpeedButton* sbtfOSCAR() const { return sbtfOSCAR_; }
-    SpeedButton* sbtEndDay() const { return sbtEndDay_; }
+    Panel* panelDugmici() const { return commands_.panelDugmici; }
+    SpeedButton* sbtBUY() const { return commands_.sbtBUY; }
+    SpeedButton* sbtBAZEpregled() const { return commands_.sbtBAZEpregled; }
+    SpeedButton* sbtMission() const { return commands_.sbtMission; }
+    SpeedButton* sbtStats() const { return commands_.sbtStats; }
+    SpeedButton* sbtGame() const { return commands_.sbtGame; }
+    SpeedButton* sbtFashionShow() const { return commands_.sbtFashionShow; }
+    SpeedButton* sbtMarketCamp() const { return commands_.sbtMarketCamp; }
+    SpeedButton* sbtfOSCAR() const { return commands_.sbtfOSCAR; }
+    SpeedButton* sbtEndDay() const { return commands_.sbtEndDay; }
     Timer* Timer1() const { return timer_; }
     // The developer controls (hidden in a release build).
     QPushButton* btPRATNJA() const { return btPRATNJA_; }
@@ -181,16 +182,7 @@ private:
     QPushButton* btKUPIsebi_ = nullptr;
     QPushButton* btMINIMIZE_ = nullptr;
     QPushButton* btCLOSE_ = nullptr;
-    Panel* panelDugmici_ = nullptr;
-    SpeedButton* sbtBUY_ = nullptr;
-    SpeedButton* sbtBAZEpregled_ = nullptr;
-    SpeedButton* sbtMission_ = nullptr;
-    SpeedButton* sbtStats_ = nullptr;
-    SpeedButton* sbtGame_ = nullptr;
-    SpeedButton* sbtFashionShow_ = nullptr;
-    SpeedButton* sbtMarketCamp_ = nullptr;
-    SpeedButton* sbtfOSCAR_ = nullptr;
-    SpeedButton* sbtEndDay_ = nullptr;
+    CommandPanel commands_;
     QPushButton* btPRATNJA_ = nullptr;
     QPushButton* Button1_ = nullptr;
     QPushButton* BTservis_ = nullptr;

@@ -85,15 +85,9 @@ TF_Baza3::TF_Baza3(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), dis
     sbtNext_ = speed(NextButton);
     SbtBack_->onClick = [this] { SbtBackClick(); };
     sbtNext_->onClick = [this] { sbtNextClick(); };
-    auto push = [this](const ButtonLayout& b) {
-        auto* button = new QPushButton(gameText(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        placeControl(button, b.x, b.y, b.width, b.height);
-        return button;
-    };
-    btMINIMIZE_ = push(MinimizeButton);
+    btMINIMIZE_ = makePushButton(this, MinimizeButton);
     connect(btMINIMIZE_, &QPushButton::clicked, this, [this] { btMINIMIZEClick(); });
-    btClose_ = push(CloseButton);
+    btClose_ = makePushButton(this, CloseButton);
     btClose_->hide();
     connect(btClose_, &QPushButton::clicked, this, [this] { close(); });
     timer_ = new Timer(this, OverviewTimerMs, true);

@@ -120,9 +120,7 @@ TF_BAZA::TF_BAZA(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), displ
     sbtQhelp_->onClick = [this] { sbtQhelpClick(); };
     sbtClose_ = speed(this, CloseButton);
     sbtClose_->onClick = [this] { sbtCloseClick(); };
-    btMINIMIZE_ = new QPushButton(gameText(MinimizeButton.caption), this);
-    btMINIMIZE_->setObjectName(QString::fromLatin1(MinimizeButton.name));
-    placeControl(btMINIMIZE_, MinimizeButton.x, MinimizeButton.y, MinimizeButton.width, MinimizeButton.height);
+    btMINIMIZE_ = makePushButton(this, MinimizeButton);
     connect(btMINIMIZE_, &QPushButton::clicked, this, [this] { btMINIMIZEClick(); });
     setCancelButton(sbtClose_);
 

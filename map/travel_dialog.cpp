@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QTimer>
 
+#include "map/cards.h"
 #include "map/effects_play.h"
 #include "map/rules/travel.h"
 #include "map/side_panel.h"
@@ -36,15 +37,6 @@ constexpr int TimeY = 218;
 constexpr int CancelPoints = 8, TimePoints = 9;
 constexpr std::uint8_t LastCityWithDestination = 117;
 constexpr const char* NoDestinationLine = " U52PUT NEMA DES T ZEMLJU";
-
-CanvasFont arial(int points, bool bold, Colour colour = clBlack) {
-    CanvasFont f;
-    f.name = "ARIAL";
-    f.setSize(scaledFontPoints(GameSettings.fontScale, points));
-    f.bold = bold;
-    f.colour = colour;
-    return f;
-}
 
 }  // namespace
 
@@ -109,7 +101,7 @@ void TF_PUT::FormPaint(Canvas& canvas) {
     MAP_DrawCityObjectSlots(city, canvas, 1);
 
     canvas.brush.style = BrushStyle::Clear;
-    canvas.font = arial(CancelPoints, false);
+    canvas.font = ArialFont(CancelPoints, false);
     canvas.textOut(w - CancelRight, CancelY, CancelCaption);
 
     if (GameSettings.releaseBuild == 0 && (Tag == 0 || Tag > LastCityWithDestination) && !destinationReported_) {
@@ -125,7 +117,7 @@ void TF_PUT::FormPaint(Canvas& canvas) {
 
     MAP_StoreFlightTime(city);
     const std::string time = MAP_FlightTimeLine(GameState.flightDays, GameState.flightHours, GameState.flightMinutes);
-    canvas.font = arial(TimePoints, true);
+    canvas.font = ArialFont(TimePoints, true);
     const int x = (w - canvas.textWidth(time)) / 2;
     canvas.font.colour = clYellow;
     canvas.textOut(x + 1, TimeY + 1, time);

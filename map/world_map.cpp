@@ -11,6 +11,7 @@
 
 #include "combat/setup.h"
 #include "map/cards.h"
+#include "map/command_panel.h"
 #include "map/effects_play.h"
 #include "map/legend.h"
 #include "map/side_panel.h"
@@ -52,16 +53,18 @@ constexpr ButtonSpec WorldButton{"sbtWordl", "World", 0, 0, 65, 18};
 constexpr ButtonSpec BrandButton{"sbtBRAND", "Brand", 65, 0, 65, 18};
 constexpr ButtonSpec EconomyButton{"sbtEconomy", "Economy", 130, 0, 65, 18};
 // The command buttons on panelDugmici.
-constexpr QRect CommandPanelRect(612, 307, 185, 141);
-constexpr ButtonSpec MarketButton{"sbtBUY", "", 2, 2, 40, 26};
-constexpr ButtonSpec OverviewButton{"sbtBAZEpregled", "Objects", 2, 30, 40, 26};
-constexpr ButtonSpec MissionButton{"sbtMission", "Brief", 2, 58, 40, 26};
-constexpr ButtonSpec StatsButton{"sbtStats", "Stats", 2, 86, 40, 26};
-constexpr ButtonSpec GameButton{"sbtGame", "Game", 2, 114, 40, 26};
-constexpr ButtonSpec FashionShowButton{"sbtFashionShow", "Fashion Show", 92, 2, 89, 26};
-constexpr ButtonSpec CampaignButton{"sbtMarketCamp", "Campaign", 92, 30, 89, 26};
-constexpr ButtonSpec OscarButton{"sbtfOSCAR", "Fashion Oscar", 92, 58, 89, 26};
-constexpr ButtonSpec EndDayButton{"sbtEndDay", "End Day", 93, 113, 89, 26};
+constexpr CommandPanelLayout CommandPanelTable{
+    QRect(612, 307, 185, 141),
+    {"sbtBUY", "", 2, 2, 40, 26},  // the city market
+    {"sbtBAZEpregled", "Objects", 2, 30, 40, 26},
+    {"sbtMission", "Brief", 2, 58, 40, 26},
+    {"sbtStats", "Stats", 2, 86, 40, 26},
+    {"sbtGame", "Game", 2, 114, 40, 26},
+    {"sbtFashionShow", "Fashion Show", 92, 2, 89, 26},
+    {"sbtMarketCamp", "Campaign", 92, 30, 89, 26},
+    {"sbtfOSCAR", "Fashion Oscar", 92, 58, 89, 26},
+    {"sbtEndDay", "End Day", 93, 113, 89, 26},
+};
 constexpr ButtonSpec MinimizeButton{"btMINIMIZE", "_", 774, 2, 25, 18};
 
 constexpr QRect LeaveLabelRect(612, 291, 182, 15);
@@ -303,35 +306,23 @@ Tf_mapa::Tf_mapa(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), displ
     sbtBRAND_->onClick = [this] { sbtBRANDClick(); };
     sbtEconomy_->onClick = [this] { sbtEconomyClick(); };
 
-    panelDugmici_ = new Panel(this, CommandPanelRect);
-    panelDugmici_->setObjectName(QStringLiteral("panelDugmici"));
-    panelDugmici_->setColour(clSilver);
-    panelDugmici_->setBevelOuter(Bevel::None);
-    sbtBUY_ = makeButton(panelDugmici_, MarketButton);
-    sbtBAZEpregled_ = makeButton(panelDugmici_, OverviewButton);
-    sbtMission_ = makeButton(panelDugmici_, MissionButton);
-    sbtStats_ = makeButton(panelDugmici_, StatsButton);
-    sbtGame_ = makeButton(panelDugmici_, GameButton);
-    sbtFashionShow_ = makeButton(panelDugmici_, FashionShowButton);
-    sbtMarketCamp_ = makeButton(panelDugmici_, CampaignButton);
-    sbtfOSCAR_ = makeButton(panelDugmici_, OscarButton);
-    sbtEndDay_ = makeButton(panelDugmici_, EndDayButton);
-    sbtBUY_->onClick = [] { MAP_OpenCityMarket(); };
-    sbtBAZEpregled_->onClick = [] { MAP_OpenObjectsOverview(); };
-    sbtFashionShow_->onClick = [] { MAP_RunFashionShow(CallerMap); };
-    sbtMarketCamp_->onClick = [] { MAP_RunMarketingCampaign(CallerMap); };
-    sbtfOSCAR_->onClick = [] { MAP_RunAwardAction(CallerMap); };
-    sbtMission_->onClick = [] {
+    commands_ = MAP_MakeCommandPanel(this, CommandPanelTable);
+    commands_.sbtBUY->onClick = [] { MAP_OpenCityMarket(); };
+    commands_.sbtBAZEpregled->onClick = [] { MAP_OpenObjectsOverview(); };
+    commands_.sbtFashionShow->onClick = [] { MAP_RunFashionShow(CallerMap); };
+    commands_.sbtMarketCamp->onClick = [] { MAP_RunMarketingCampaign(CallerMap); };
+    commands_.sbtfOSCAR->onClick = [] { MAP_RunAwardAction(CallerMap); };
+    commands_.sbtMission->onClick = [] {
         if (Form* briefing = forms().find(BriefingName)) briefing->showModal();
     };
-    sbtStats_->onClick = [] {
+    commands_.sbtStats->onClick = [] {
         if (Form* stats = forms().find(OutcomeScreenName)) {
             stats->Tag = OutcomeStatistics;
             stats->showModal();
         }
     };
-    sbtEndDay_->onClick = [] { MAP_EndDay(CallerMap); };
-    sbtGame_->onClick = [] { MAP_OpenGameMenu(CallerMap); };
+    commands_.sbtEndDay->onClick = [] { MAP_EndDay(CallerMap); };
+    commands_.sbtGame->onClick = [] { MAP_OpenGameMenu(CallerMap); };
 
     lbLEAVE_ = new Label(this, LeaveLabelRect, gameText(LeaveCaption));
     lbLEAVE_->setObjectName(QStringLiteral("lbLEAVE"));
@@ -374,15 +365,15 @@ void Tf_mapa::onShow() {
 void Tf_mapa::onActivate() { FormActivate(); }
 
 void Tf_mapa::FormActivate() {
-    sbtBUY_->setHint(gameText(HintMarket));
-    sbtBAZEpregled_->setHint(gameText(HintOverview));
-    sbtFashionShow_->setHint(gameText(HintFashionShow));
-    sbtMarketCamp_->setHint(gameText(HintCampaign));
-    sbtfOSCAR_->setHint(gameText(HintOscar));
-    sbtMission_->setHint(gameText(HintMission));
-    sbtStats_->setHint(gameText(HintStats));
-    sbtEndDay_->setHint(gameText(HintEndDay));
-    for (SpeedButton* b : {sbtMission_, sbtStats_, sbtEndDay_}) b->setShowHint(true);
+    commands_.sbtBUY->setHint(gameText(HintMarket));
+    commands_.sbtBAZEpregled->setHint(gameText(HintOverview));
+    commands_.sbtFashionShow->setHint(gameText(HintFashionShow));
+    commands_.sbtMarketCamp->setHint(gameText(HintCampaign));
+    commands_.sbtfOSCAR->setHint(gameText(HintOscar));
+    commands_.sbtMission->setHint(gameText(HintMission));
+    commands_.sbtStats->setHint(gameText(HintStats));
+    commands_.sbtEndDay->setHint(gameText(HintEndDay));
+    for (SpeedButton* b : {commands_.sbtMission, commands_.sbtStats, commands_.sbtEndDay}) b->setShowHint(true);
 
     for (QPushButton* b : developer_) b->setVisible(GameSettings.releaseBuild == 0);
 
@@ -545,7 +536,7 @@ void Tf_mapa::FormPaint(Canvas& canvas) {
     MAP_DrawCitySidePanel(canvas);
     if (!mapButtonBitmap.image.isNull() && mapButtonBitmap.image.cacheKey() != glyphKey_) {
         glyphKey_ = mapButtonBitmap.image.cacheKey();
-        sbtBUY_->setGlyph(mapButtonBitmap.image);
+        commands_.sbtBUY->setGlyph(mapButtonBitmap.image);
     }
     lbLEAVE_->setVisible(GameState.canActInCity != 1);
 }
@@ -563,15 +554,15 @@ void Tf_mapa::MAP_UpdateCityButtons() {
         MAP_OfferCommand(b, free, available, hint, missingHint, showHint);
     };
     const bool combat = MAP_HasScreen(CombatScreenName);
-    offer(sbtBUY_, MAP_HasScreen(MarketScreenName), HintMarket, MissingMarket, false);
-    offer(sbtBAZEpregled_, MAP_HasScreen(ObjectsOverviewName), HintOverview, MissingOverview, false);
-    offer(sbtMission_, MAP_HasScreen(BriefingName), HintMission, MissingBriefing, true);
-    offer(sbtStats_, MAP_HasScreen(OutcomeScreenName), HintStats, MissingStats, true);
-    offer(sbtFashionShow_, combat, HintFashionShow, MissingCombat, false);
-    offer(sbtMarketCamp_, combat, HintCampaign, MissingCombat, false);
-    offer(sbtfOSCAR_, combat, HintOscar, MissingCombat, false);
-    sbtGame_->setEnabled(free);
-    sbtEndDay_->setEnabled(free);
+    offer(commands_.sbtBUY, MAP_HasScreen(MarketScreenName), HintMarket, MissingMarket, false);
+    offer(commands_.sbtBAZEpregled, MAP_HasScreen(ObjectsOverviewName), HintOverview, MissingOverview, false);
+    offer(commands_.sbtMission, MAP_HasScreen(BriefingName), HintMission, MissingBriefing, true);
+    offer(commands_.sbtStats, MAP_HasScreen(OutcomeScreenName), HintStats, MissingStats, true);
+    offer(commands_.sbtFashionShow, combat, HintFashionShow, MissingCombat, false);
+    offer(commands_.sbtMarketCamp, combat, HintCampaign, MissingCombat, false);
+    offer(commands_.sbtfOSCAR, combat, HintOscar, MissingCombat, false);
+    commands_.sbtGame->setEnabled(free);
+    commands_.sbtEndDay->setEnabled(free);
 }
 
 void Tf_mapa::sbtWordlClick() {

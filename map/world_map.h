@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include "map/command_panel.h"
 #include "map/tutorial_timer.h"
 #include "platform/form.h"
 #include "world/world_map.h"
@@ -54,19 +55,19 @@ public:
     SpeedButton* sbtWordl() const { return sbtWordl_; }
     SpeedButton* sbtBRAND() const { return sbtBRAND_; }
     SpeedButton* sbtEconomy() const { return sbtEconomy_; }
-    SpeedButton* sbtBUY() const { return sbtBUY_; }
-    SpeedButton* sbtBAZEpregled() const { return sbtBAZEpregled_; }
-    SpeedButton* sbtMission() const { return sbtMission_; }
-    SpeedButton* sbtStats() const { return sbtStats_; }
-    SpeedButton* sbtGame() const { return sbtGame_; }
-    SpeedButton* sbtFashionShow() const { return sbtFashionShow_; }
-    SpeedButton* sbtMarketCamp() const { return sbtMarketCamp_; }
-    SpeedButton* sbtfOSCAR() const { return sbtfOSCAR_; }
-    SpeedButton* sbtEndDay() const { return sbtEndDay_; }
+    SpeedButton* sbtBUY() const { return commands_.sbtBUY; }
+    SpeedButton* sbtBAZEpregled() const { return commands_.sbtBAZEpregled; }
+    SpeedButton* sbtMission() const { return commands_.sbtMission; }
+    SpeedButton* sbtStats() const { return commands_.sbtStats; }
+    SpeedButton* sbtGame() const { return commands_.sbtGame; }
+    SpeedButton* sbtFashionShow() const { return commands_.sbtFashionShow; }
+    SpeedButton* sbtMarketCamp() const { return commands_.sbtMarketCamp; }
+    SpeedButton* sbtfOSCAR() const { return commands_.sbtfOSCAR; }
+    SpeedButton* sbtEndDay() const { return commands_.sbtEndDay; }
     SpeedButton* btMINIMIZE() const { return btMINIMIZE_; }
     Label* lbLEAVE() const { return lbLEAVE_; }
     Panel* panelBTview() const { return panelBTview_; }
-    Panel* panelDugmici() const { return panelDugmici_; }
+    Panel* panelDugmici() const { return commands_.panelDugmici; }
     // 1..7: lbEVR, lbAME, lbJAM, lbMIS, lbAZI, lbAFR, lbRus.
     Label* continentLabel(int continent) const { return labels_.at(static_cast<std::size_t>(continent - 1)); }
     Timer* Timer1() const { return timer_; }
@@ -130,19 +131,10 @@ private:
     qint64 glyphKey_ = 0;
 
     Panel* panelBTview_ = nullptr;
-    Panel* panelDugmici_ = nullptr;
+    CommandPanel commands_;
     SpeedButton* sbtWordl_ = nullptr;
     SpeedButton* sbtBRAND_ = nullptr;
     SpeedButton* sbtEconomy_ = nullptr;
-    SpeedButton* sbtBUY_ = nullptr;
-    SpeedButton* sbtBAZEpregled_ = nullptr;
-    SpeedButton* sbtMission_ = nullptr;
-    SpeedButton* sbtStats_ = nullptr;
-    SpeedButton* sbtGame_ = nullptr;
-    SpeedButton* sbtFashionShow_ = nullptr;
-    SpeedButton* sbtMarketCamp_ = nullptr;
-    SpeedButton* sbtfOSCAR_ = nullptr;
-    SpeedButton* sbtEndDay_ = nullptr;
     SpeedButton* btMINIMIZE_ = nullptr;
     Label* lbLEAVE_ = nullptr;
     std::array<Label*, MapContinentCount> labels_{};

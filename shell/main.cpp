@@ -15,10 +15,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "platform/display.h"
+#include "platform/resident_memory.h"
 #include "platform/shared_bitmaps.h"
 #include "platform/sound.h"
 #include "shell/app_exit.h"
@@ -37,14 +37,6 @@ bool canShowDialogs() {
 void reportFatal(const QString& text) {
     std::fprintf(stderr, "Velmora Korrathon: %s\n", text.toLocal8Bit().constData());
     if (canShowDialogs()) QMessageBox::critical(nullptr, ApplicationTitle, text);
-}
-
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
 }
 
 void reportFirstFrame(bool thenExit) {

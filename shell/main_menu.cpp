@@ -14,6 +14,7 @@
 #include "shell/display_mode.h"
 #include "shell/form_registry.h"
 #include "shell/help_pages.h"
+#include "shell/title_label.h"
 #include "world/effects.h"
 #include "world/gamepath.h"
 #include "world/market.h"
@@ -29,17 +30,11 @@ namespace {
 // Layout of the menu. The form is laid out for a client of 792 x 495 and
 // shown maximised on the display.
 
-struct TitleLayout {
-    const char* name;
-    int x, y;
-    Colour colour;
-};
 constexpr const char* TitleCaption = "Velmora";
-constexpr const char* TitleFontFace = "Arial";
 constexpr int TitleFontPixels = 37;
 // The shadow first, so that the title lies over it.
-constexpr TitleLayout TitleShadowLayout{"Label1", 482, 31, clBlue};
-constexpr TitleLayout TitleLayoutMain{"lbVKTitle", 480, 29, clYellow};
+constexpr TitleLabelLayout TitleShadowLayout{"Label1", 482, 31, clBlue};
+constexpr TitleLabelLayout TitleLayoutMain{"lbVKTitle", 480, 29, clYellow};
 
 struct ButtonLayout {
     MenuCommand command;
@@ -59,12 +54,7 @@ constexpr const char* ButtonFontFace = "Arial";
 constexpr int ButtonFontPixels = 16;
 constexpr Colour ButtonFontColour = clBlack;
 
-struct PlainButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
-constexpr PlainButtonLayout DeveloperButton{"BTNAPRAVIZAPIS", "BTNAPRAVIZAPIS", -8, 472, 57, 25};
+constexpr ControlRow DeveloperButton{"BTNAPRAVIZAPIS", "BTNAPRAVIZAPIS", -8, 472, 57, 25};
 
 constexpr int MenuPictureX = 0;
 constexpr int MenuPictureY = 0;
@@ -139,20 +129,8 @@ DeveloperFileWriters& MENI_DeveloperFileWriters() {
 TF_MENI::TF_MENI(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), display) {
     setObjectName(QStringLiteral("F_MENI"));
 
-    auto makeTitle = [this](const TitleLayout& layout) {
-        auto* label = new Label(this, layout.x, layout.y, gameText(TitleCaption));
-        label->setObjectName(QString::fromLatin1(layout.name));
-        CanvasFont font;
-        font.name = TitleFontFace;
-        font.setHeight(TitleFontPixels);
-        font.bold = true;
-        font.colour = layout.colour;
-        label->setLabelFont(font);
-        label->setTransparent(true);
-        return label;
-    };
-    titleShadow_ = makeTitle(TitleShadowLayout);
-    title_ = makeTitle(TitleLayoutMain);
+    titleShadow_ = SHELL_MakeTitleLabel(this, TitleShadowLayout, TitleCaption, TitleFontPixels);
+    title_ = SHELL_MakeTitleLabel(this, TitleLayoutMain, TitleCaption, TitleFontPixels);
 
     CanvasFont buttonFont;
     buttonFont.name = ButtonFontFace;
@@ -173,10 +151,7 @@ TF_MENI::TF_MENI(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), displ
     sbtABOUT()->onClick = [this] { sbtABOUTClick(); };
     sbtEXIT()->onClick = [this] { sbtEXITClick(); };
 
-    developerButton_ = new QPushButton(gameText(DeveloperButton.caption), this);
-    developerButton_->setObjectName(QString::fromLatin1(DeveloperButton.name));
-    placeControl(developerButton_, DeveloperButton.x, DeveloperButton.y, DeveloperButton.width,
-                 DeveloperButton.height);
+    developerButton_ = makePushButton(this, DeveloperButton);
     connect(developerButton_, &QPushButton::clicked, this, [this] { BTNAPRAVIZAPISClick(); });
 }
 

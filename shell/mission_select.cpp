@@ -4,7 +4,6 @@
 #include "shell/mission_select.h"
 
 #include <QPushButton>
-#include <QTimer>
 
 #include "map/cards.h"
 #include "map/effects_play.h"
@@ -50,11 +49,7 @@ constexpr int AsapOffsetX = 95, AsapOffsetY = 4;
 constexpr int AsapPoints = 7;
 constexpr Colour Grey = makeColour(128, 128, 128);
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 constexpr ButtonLayout SelectButton{"btSELECT", "Select", 206, 223, 133, 25};
 constexpr int SelectPixels = 16;
 constexpr ButtonLayout MinimizeButton{"btMINIMIZE", "_", 774, 2, 25, 18};
@@ -182,9 +177,7 @@ TF_SCEN::TF_SCEN(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), displ
         c.textOut(rect.left() + AsapOffsetX, rect.top() + AsapOffsetY, AsapText);
     };
 
-    select_ = new QPushButton(gameText(SelectButton.caption), this);
-    select_->setObjectName(QString::fromLatin1(SelectButton.name));
-    placeControl(select_, SelectButton.x, SelectButton.y, SelectButton.width, SelectButton.height);
+    select_ = makePushButton(this, SelectButton);
     select_->setFont(makeFontPx("Arial", SelectPixels, true));
     connect(select_, &QPushButton::clicked, this, [this] { btSELECTClick(); });
 
@@ -199,7 +192,7 @@ void TF_SCEN::onActivate() { FormActivate(); }
 void TF_SCEN::FormActivate() {
     panel_ = QImage(MissionPanelWidth, MissionPanelHeight, QImage::Format_RGB32);
     panel_.fill(Qt::black);
-    reported_.clear();
+    reports_.forget();
     grid_->setRowCount(MissionCount + 1);
     SC_FillMissionList();
     selectedRow_ = 1;
@@ -311,29 +304,18 @@ void TF_SCEN::drawPanel(Canvas& target, int index) {
     panel.shadowText(SituationX, EconomyY, "World Situation:", clYellow);
     const std::string economy = SC_WorldEconomyText(r->worldEconomy);
     if (economy.empty())
-        reportLater(NoEconomyText + std::to_string(r->worldEconomy));
+        reports_.reportLater(NoEconomyText + std::to_string(r->worldEconomy));
     else
         panel.shadowText(SituationValueX, EconomyY, economy, clYellow);
     panel.shadowText(SituationX, BrandY, std::string(sCompany) + " Status in The World:", clYellow);
     const std::string brand = SC_BrandPositionText(r->brandPosition);
     if (brand.empty())
-        reportLater(NoBrandText + std::to_string(r->brandPosition));
+        reports_.reportLater(NoBrandText + std::to_string(r->brandPosition));
     else
         panel.shadowText(SituationValueX, BrandY, brand, clYellow);
 
     panel.flush();
     target.draw(MissionPanelX, MissionPanelY, panel_);
-}
-
-void TF_SCEN::reportLater(const std::string& text) {
-    if (GameSettings.releaseBuild != 0 || !reported_.insert(text).second) return;
-    pendingReports_.push_back(text);
-    if (pendingReports_.size() > 1) return;
-    QTimer::singleShot(0, this, [this] {
-        const std::vector<std::string> reports = std::move(pendingReports_);
-        pendingReports_.clear();
-        for (const std::string& text : reports) messageHost().showDeveloperMessage(text);
-    });
 }
 
 void TF_SCEN::btSELECTClick() {

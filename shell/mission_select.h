@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 
 #include "platform/canvas.h"
 #include "platform/form.h"
+#include "shell/developer_reports.h"
 
 class DataGrid;
 class Label;
@@ -74,9 +74,6 @@ private:
     void FormActivate();
     void FormPaint(Canvas& canvas);
     void drawPanel(Canvas& target, int index);
-    // A developer line, raised after the paint that found it and once per
-    // showing.
-    void reportLater(const std::string& text);
 
     DataGrid* grid_ = nullptr;
     QPushButton* select_ = nullptr;
@@ -85,8 +82,7 @@ private:
     Label* title_ = nullptr;
     QImage panel_;
     int selectedRow_ = 1;
-    std::set<std::string> reported_;
-    std::vector<std::string> pendingReports_;
+    DeveloperReports reports_{this};
 };
 
 TF_SCEN* F_SCEN();

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
-#include <QTimer>
 #include <QValidator>
 
 #include "map/cards.h"
@@ -221,7 +220,7 @@ void TF_igrac::onActivate() { FormActivate(); }
 void TF_igrac::FormActivate() {
     firstVisible_ = 0;
     selected_ = 0;
-    reported_.clear();
+    reports_.forget();
     IGR_FillCharacterList(list_);
     strip_ = QImage(StripBitmapWidth, StripBitmapHeight, QImage::Format_RGB32);
     strip_.fill(Qt::black);
@@ -302,7 +301,7 @@ void TF_igrac::drawPortrait(Canvas& canvas, int x, int y, int entry, const char*
     std::error_code ec;
     const auto file = gamepath::resolve(path);
     if (!file || !std::filesystem::is_regular_file(*file, ec)) {
-        reportLater(missingNote + path);
+        reports_.reportLater(missingNote + path);
         return;
     }
     const QImage picture = loadPicture(path);
@@ -412,16 +411,5 @@ void TF_igrac::sbtIzabraoIgracaClick() {
 void TF_igrac::btMINIMIZEClick() { display().minimize(); }
 
 void TF_igrac::onClose() { strip_ = QImage(); }
-
-void TF_igrac::reportLater(const std::string& text) {
-    if (GameSettings.releaseBuild != 0 || !reported_.insert(text).second) return;
-    pendingReports_.push_back(text);
-    if (pendingReports_.size() > 1) return;
-    QTimer::singleShot(0, this, [this] {
-        const std::vector<std::string> reports = std::move(pendingReports_);
-        pendingReports_.clear();
-        for (const std::string& text : reports) messageHost().showDeveloperMessage(text);
-    });
-}
 
 TF_igrac* F_igrac() { return forms().as<TF_igrac>(PlayerSelectionName); }

@@ -6,13 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
-#include <vector>
 
 #include <QImage>
 
 #include "platform/form.h"
+#include "shell/developer_reports.h"
 #include "world/player_choice.h"
 
 class Label;
@@ -83,7 +82,6 @@ private:
     void FormMouseDown(int x, int y);
     // The portrait of list entry c centred in the cell at (x, y) of canvas.
     void drawPortrait(Canvas& canvas, int x, int y, int entry, const char* missingNote);
-    void reportLater(const std::string& text);
 
     QLineEdit* ceo_ = nullptr;
     QLineEdit* company_ = nullptr;
@@ -96,8 +94,7 @@ private:
     int firstVisible_ = 0;
     int selected_ = 0;
     QImage strip_;
-    std::set<std::string> reported_;
-    std::vector<std::string> pendingReports_;
+    DeveloperReports reports_{this};
 };
 
 TF_igrac* F_igrac();

@@ -48,11 +48,7 @@ constexpr CheckLayout AllTablesCheck{"CB1", "ALL MISSION SCORE TABLES", 8, 144, 
 constexpr CheckLayout OneTableCheck{"CB2", "ONE MISSION SCORE TABLE", 8, 177, false};
 constexpr QRect ListRect(240, 186, 225, 21);
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 constexpr ButtonLayout SendButton{"btSEND", "SEND (VIA E-MAIL)", 8, 400, 225, 41};
 constexpr ButtonLayout ClearButton{"btCANCEL", "CLEAR", 608, 515, 75, 25};
 constexpr ButtonLayout BackButton{"btBACK", "BACK", 696, 515, 75, 25};
@@ -244,9 +240,7 @@ TFSUBMIT::TFSUBMIT(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), dis
     CBLISTA_->setEnabled(false);
 
     auto makeButton = [this](const ButtonLayout& b) {
-        auto* button = new QPushButton(gameText(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        placeControl(button, b.x, b.y, b.width, b.height);
+        auto* button = makePushButton(this, b);
         button->setFont(makeFontPx(Face, FormPixels, true));
         return button;
     };

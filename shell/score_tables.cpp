@@ -35,11 +35,7 @@ constexpr int MissionNamePixels = 19;
 
 constexpr QRect ListRect(16, 16, 193, 21);
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 constexpr ButtonLayout SubmitButton{"sbtSubmit", "Submit Your Score to the Web", 504, 1, 180, 25};
 constexpr ButtonLayout CloseButton{"btClose", "Close", 689, 1, 75, 25};
 constexpr ButtonLayout MinimizeButton{"btMINIMIZE", "_", 772, 1, 25, 18};
@@ -55,13 +51,6 @@ constexpr int RowPoints = 10;
 constexpr int RowTop = 68;
 constexpr int RankX = 3;
 constexpr int NameX = 22, CompanyX = 160, TimeX = 340, ScoreX = 665;
-
-QPushButton* makeButton(QWidget* parent, const ButtonLayout& b) {
-    auto* button = new QPushButton(gameText(b.caption), parent);
-    button->setObjectName(QString::fromLatin1(b.name));
-    placeControl(button, b.x, b.y, b.width, b.height);
-    return button;
-}
 
 }  // namespace
 
@@ -92,19 +81,14 @@ TF_SKOR::TF_SKOR(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), displ
     // selects itself run nothing.
     connect(CBLISTA_, &QComboBox::activated, this, [this](int entry) { CBLISTAChange(entry); });
 
-    sbtSubmit_ = new SpeedButton(this, SubmitButton.x, SubmitButton.y, SubmitButton.width, SubmitButton.height,
-                                 gameText(SubmitButton.caption));
-    sbtSubmit_->setObjectName(QString::fromLatin1(SubmitButton.name));
-    CanvasFont buttonFont;
-    buttonFont.name = "Arial";
-    buttonFont.setSize(8);
-    buttonFont.bold = true;
+    sbtSubmit_ = makeBoldSpeedButton(this, SubmitButton, 8, true, "Arial");
+    CanvasFont buttonFont = sbtSubmit_->buttonFont();
     buttonFont.colour = clYellow;  // on the dark page
     sbtSubmit_->setButtonFont(buttonFont);
     sbtSubmit_->onClick = [this] { sbtSubmitClick(); };
 
-    btClose_ = makeButton(this, CloseButton);
-    btMINIMIZE_ = makeButton(this, MinimizeButton);
+    btClose_ = makePushButton(this, CloseButton);
+    btMINIMIZE_ = makePushButton(this, MinimizeButton);
     connect(btClose_, &QPushButton::clicked, this, [this] { btCloseClick(); });
     connect(btMINIMIZE_, &QPushButton::clicked, this, [this] { btMINIMIZEClick(); });
 }

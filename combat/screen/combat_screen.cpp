@@ -30,11 +30,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Layout of the combat screen: a full page of the display.
 
-struct ButtonLayout {
-    const char* name;
-    const char* caption;
-    int x, y, width, height;
-};
+using ButtonLayout = ControlRow;
 // FIGHT and Finish Deploy share their place: they are never shown together.
 constexpr ButtonLayout AttackButton{"sbtAttack", "FIGHT", 358, 388, 89, 49};
 constexpr ButtonLayout FinishDeployButton{"sbtKrajDeploy", "Finish Deploy", 358, 388, 89, 49};
@@ -233,9 +229,7 @@ TF_COMBAT::TF_COMBAT(GameDisplay* display) : Form(Kind::Page, QSize(800, 600), d
     sbtHelp_->onClick = [this] { sbtHelpClick(); };
     for (SpeedButton* b : {sbtAttack_, sbtKrajDeploy_, sbtSCRlevo_, sbtSCRdesno_, sbtHelp_}) b->setFlat(false);
 
-    BTkraj_ = new QPushButton(gameText(EndButton.caption), this);
-    BTkraj_->setObjectName(QString::fromLatin1(EndButton.name));
-    placeControl(BTkraj_, EndButton.x, EndButton.y, EndButton.width, EndButton.height);
+    BTkraj_ = makePushButton(this, EndButton);
     connect(BTkraj_, &QPushButton::clicked, this, [this] { BTkrajClick(); });
 
     lbTURN_ = new Label(this, TurnLabel.x, TurnLabel.y, gameText("Turn 1"));

@@ -27,6 +27,7 @@
 #include "world/uihost.h"
 
 #include "tests/combat/combat_world.h"
+#include "tests/support/played_combat.h"
 
 namespace fs = std::filesystem;
 
@@ -101,17 +102,7 @@ TEST_F(PlayedGameSaveTest, EveryFieldTheFileHoldsComesBackTheRestStaysFresh) {
         CombatSession session;
         session.begin();
         ASSERT_GT(session.deployList().count(), 0) << "the mission's model is with the player";
-        std::uint8_t column = 0, row = 1;
-        for (int e = 1; e <= session.deployList().count() && column <= 2; ++e) {
-            session.deployUnit(session.deployList().entry[e].ownedIndex, CellRef{1, column, row});
-            if (++row > 3) {
-                row = 1;
-                ++column;
-            }
-        }
-        session.finishDeploy();
-        for (int press = 0; press < 12 && !session.finished(); ++press) session.fight();
-        EXPECT_TRUE(session.finished());
+        EXPECT_TRUE(DeployAllAndFight(session));
         session.close();
     }
     // A won campaign in the city, booked as the combat screen's outcome.

@@ -11,6 +11,7 @@
 #include "platform/form_registry.h"
 #include "platform/pictures.h"
 #include "platform/shared_bitmaps.h"
+#include "tests/support/played_combat.h"
 #include "tests/support/qt_app.h"
 #include "world/combat_record.h"
 #include "world/gamepath.h"
@@ -22,10 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace mapfixture {
-
-int RecordingPlayer::clicks() const {
-    return static_cast<int>(std::count(played.begin(), played.end(), "1CLICK.wav"));
-}
 
 StandIn::StandIn(const char* name, Kind kind, GameDisplay* display)
     : Form(kind, kind == Kind::Page ? QSize(800, 600) : QSize(200, 100), display) {
@@ -52,17 +49,7 @@ void WinCombat() {
 bool PlayCombat() {
     CombatSession session;
     session.begin();
-    std::uint8_t column = 0, row = 1;
-    for (int e = 1; e <= session.deployList().count() && column <= 2; ++e) {
-        session.deployUnit(session.deployList().entry[e].ownedIndex, CellRef{1, column, row});
-        if (++row > 3) {
-            row = 1;
-            ++column;
-        }
-    }
-    session.finishDeploy();
-    for (int press = 0; press < 12 && !session.finished(); ++press) session.fight();
-    const bool finished = session.finished();
+    const bool finished = DeployAllAndFight(session);
     session.close();
     return finished;
 }

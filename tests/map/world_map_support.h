@@ -19,19 +19,11 @@
 #include "map/world_map.h"
 #include "platform/display.h"
 #include "platform/form.h"
-#include "platform/sound.h"
+#include "tests/support/recording_player.h"
 #include "world/records.h"
 #include "world/timesource.h"
 
 namespace mapfixture {
-
-class RecordingPlayer : public SoundPlayer {
-public:
-    void play(const std::filesystem::path& file) override { played.push_back(file.filename().string()); }
-    void stop() override {}
-    std::vector<std::string> played;
-    int clicks() const;
-};
 
 // A screen this build does not have yet, standing in under its name: it
 // records the Tag of every showing and what else was on the screen then,

@@ -58,10 +58,6 @@ int darkPixels(const QImage& image, const QRect& area) {
     return probe::ink(image, area, [](QRgb p) { return qGray(p) < 80; }).count;
 }
 
-int clicks(const RecordingPlayer& p) {
-    return static_cast<int>(std::count(p.played.begin(), p.played.end(), "1CLICK.wav"));
-}
-
 }  // namespace
 
 TEST_F(MenuTest, EntryMakesTheScreensOfThisBuildInCreationOrderHidden) {
@@ -156,7 +152,7 @@ TEST_F(MenuTest, AboutShowsTheMessageBoxWithCode100AndReturns) {
     EXPECT_FALSE(F_PORraz().isShown());
     EXPECT_TRUE(F_MENI()->isShown());
     EXPECT_TRUE(F_MENI()->isActive());
-    EXPECT_GE(clicks(player), 1);
+    EXPECT_GE(player.clicks(), 1);
 }
 
 TEST_F(MenuTest, EveryCommandHasItsScreenAndNeedsNoHint) {
@@ -177,7 +173,7 @@ TEST_F(MenuTest, NewGameHidesTheMenuAndOpensTheMissionSelection) {
     ASSERT_NE(missions, nullptr);
     EXPECT_TRUE(processUntil([missions] { return missions->isActive(); }));
     EXPECT_FALSE(F_MENI()->isShown());
-    EXPECT_EQ(clicks(player), 1);
+    EXPECT_EQ(player.clicks(), 1);
 }
 
 TEST_F(MenuTest, HelpOpensTheHelpPageWithXdgOpenAndNoClick) {
@@ -189,7 +185,7 @@ TEST_F(MenuTest, HelpOpensTheHelpPageWithXdgOpenAndNoClick) {
     const fs::path page = launcher.started[0].arguments[0];
     EXPECT_TRUE(fs::is_regular_file(page)) << page;
     EXPECT_EQ(fs::weakly_canonical(page), fs::weakly_canonical(SHELL_HelpPageFile()));
-    EXPECT_EQ(clicks(player), 0);
+    EXPECT_EQ(player.clicks(), 0);
     EXPECT_TRUE(watcher.boxes.empty());
 }
 
@@ -268,7 +264,7 @@ TEST_F(MenuTest, ExitWithoutADisplayChangeStartsNothingFreesAndEnds) {
     EXPECT_TRUE(unitCardBitmap.image.isNull());
     EXPECT_TRUE(thumbnailBitmap.image.isNull());
     EXPECT_TRUE(combatCardBitmap.image.isNull());
-    EXPECT_EQ(clicks(player), 1);
+    EXPECT_EQ(player.clicks(), 1);
 }
 
 TEST_F(MenuTest, ExitAndTheCloseButtonRestoreTheDisplayChangedAtStart) {

@@ -27,6 +27,7 @@
 #include "shell/mission_select.h"
 #include "shell/player_select.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/qt_app.h"
 #include "world/gamepath.h"
@@ -41,8 +42,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 // Types text into a widget key by key, as the keyboard would.
 void typeText(QWidget* w, const QString& text) {
     for (const QChar ch : text) {
@@ -51,10 +50,6 @@ void typeText(QWidget* w, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(w, &release);
     }
-}
-
-int clicks(const RecordingPlayer& p) {
-    return static_cast<int>(std::count(p.played.begin(), p.played.end(), "1CLICK.wav"));
 }
 
 // Every test plays in a root of its own: Confirm writes the names file,
@@ -76,14 +71,8 @@ protected:
         fs::remove_all(root, ec);
     }
 
-    void writeNames(const Bytes& bytes) {
-        std::ofstream out(namesFile, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes namesBytes() const {
-        std::ifstream in(namesFile, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+    void writeNames(const Bytes& bytes) { writeBytes(namesFile, bytes); }
+    Bytes namesBytes() const { return readBytes(namesFile); }
 
     TF_SCEN* openMissions() {
         showMenu();
@@ -276,7 +265,7 @@ TEST_F(NewGameTest, APressInTheStripChoosesThePortraitItFallsOn) {
         player.played.clear();
         clickAt(players, QPoint(c.x, c.y));
         EXPECT_EQ(players->selected(), c.selected);
-        EXPECT_EQ(clicks(player), c.selected ? 1 : 0);
+        EXPECT_EQ(player.clicks(), c.selected ? 1 : 0);
     }
     savePng(&program->display(), "newgame-strip-selected");
 }
@@ -290,7 +279,7 @@ TEST_F(NewGameTest, TheStripScrollsFiveTimesEachWayAndClearsTheSelection) {
         clickWidget(players->sbtDesno());
         EXPECT_EQ(players->firstVisible(), i);
         EXPECT_EQ(players->selected(), 0);
-        EXPECT_EQ(clicks(player), 1);
+        EXPECT_EQ(player.clicks(), 1);
     }
     // The last frame of the slide is the strip as drawn afresh.
     const QRect strip(StripX, StripY, StripW, StripH);
@@ -305,7 +294,7 @@ TEST_F(NewGameTest, TheStripScrollsFiveTimesEachWayAndClearsTheSelection) {
     player.played.clear();
     clickWidget(players->sbtDesno());
     EXPECT_EQ(players->firstVisible(), 5);
-    EXPECT_EQ(clicks(player), 0);
+    EXPECT_EQ(player.clicks(), 0);
 
     // Confirm right after a scroll chooses nothing.
     clickWidget(players->sbtIzabraoIgraca());
@@ -319,7 +308,7 @@ TEST_F(NewGameTest, TheStripScrollsFiveTimesEachWayAndClearsTheSelection) {
     player.played.clear();
     clickWidget(players->sbtLEVO());
     EXPECT_EQ(players->firstVisible(), 0);
-    EXPECT_EQ(clicks(player), 0);
+    EXPECT_EQ(player.clicks(), 0);
 }
 
 TEST_F(NewGameTest, TrainingShowsTheTutorialTags) {

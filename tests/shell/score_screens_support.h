@@ -18,6 +18,7 @@
 
 #include "platform/form.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_game_root.h"
 #include "world/missions.h"
@@ -26,13 +27,6 @@
 #include "world/scores.h"
 
 namespace scoretest {
-
-using Bytes = std::vector<std::uint8_t>;
-
-inline Bytes readBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 // Steps run in order from the watcher's polls, each once its condition
 // holds; a step that opens a modal form lets the next steps run inside it.

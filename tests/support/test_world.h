@@ -6,8 +6,10 @@
 // builds itself and no suite leans on what the one before it left.
 #pragma once
 
+#include "world/catalog.h"
 #include "world/market.h"
 #include "world/records.h"
+#include "world/world_tables.h"
 
 inline void ResetTestWorld() {
     for (CatalogItem& r : RO) r = BlankItem();
@@ -21,4 +23,16 @@ inline void ResetTestWorld() {
     GameState = GameStateRecord{};
     marketRow = 1;
     marketFilter = MarketObjects;
+}
+
+// The built-in catalogue over the fixed tables it stands on (the type
+// catalogue, the areas, the region sets), through the catalogue's three
+// steps.
+inline void BuildBuiltInCatalogue() {
+    DATA_FillTypeCatalog();
+    DATA_FillAreas(0);
+    DATA_FillRegionSets();
+    CAT_FillCatalog();
+    DATA_DeriveCatalogValues();
+    DATA_AdjustCatalogAreas();
 }

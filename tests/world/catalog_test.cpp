@@ -12,16 +12,6 @@
 
 namespace {
 
-// The world the catalogue is built on, then the three catalogue steps.
-void BuildCatalogue() {
-    DATA_FillTypeCatalog();
-    DATA_FillAreas(0);
-    DATA_FillRegionSets();
-    CAT_FillCatalog();
-    DATA_DeriveCatalogValues();
-    DATA_AdjustCatalogAreas();
-}
-
 class CatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,7 +86,7 @@ const RecordCase kRecords[] = {
 };
 
 TEST_F(CatalogTest, RecordsFieldByField) {
-    BuildCatalogue();
+    BuildBuiltInCatalogue();
     ASSERT_EQ(RO[0].IDX, 599);
     for (const RecordCase& c : kRecords) {
         SCOPED_TRACE("record " + std::to_string(c.k));
@@ -128,7 +118,7 @@ TEST_F(CatalogTest, RecordsFieldByField) {
 
 TEST_F(CatalogTest, BlankRecordsAroundTheFilledOnes) {
     for (auto& r : RO) r.CENA = 77;  // left over from an earlier game
-    BuildCatalogue();
+    BuildBuiltInCatalogue();
     for (int k : {11, 25, 40, 600, 601, 1000}) {
         SCOPED_TRACE("record " + std::to_string(k));
         const CatalogItem& it = RO[k];
@@ -145,7 +135,7 @@ TEST_F(CatalogTest, BlankRecordsAroundTheFilledOnes) {
 }
 
 TEST_F(CatalogTest, ObjectGroupsRecordTheirLastIndex) {
-    BuildCatalogue();
+    BuildBuiltInCatalogue();
     struct Last {
         int tip, podtip, last;
     };
@@ -167,7 +157,7 @@ TEST_F(CatalogTest, ObjectGroupsRecordTheirLastIndex) {
 
 // Counts the table must hold: reservations, roles, jets, surnames.
 TEST_F(CatalogTest, CountsOfTheTable) {
-    BuildCatalogue();
+    BuildBuiltInCatalogue();
     int reserved = 0, roles = 0, jets = 0, individuals = 0, empty = 0;
     std::set<std::string> surnames;
     for (int k = 1; k <= 599; ++k) {
@@ -228,7 +218,7 @@ TEST_F(CatalogTest, HomeInEuropeStaysInEurope) {
     for (std::uint32_t start = 1; start <= 60; ++start) {
         FakeTimeSource clock(start * 7919u);
         setTimeSource(&clock);
-        BuildCatalogue();
+        BuildBuiltInCatalogue();
         for (int k : {201, 202}) {
             ASSERT_GE(RO[k].zem, 1) << "record " << k << ", start " << start;
             ASSERT_LE(RO[k].zem, 40);
@@ -240,7 +230,7 @@ TEST_F(CatalogTest, HomeInEuropeStaysInEurope) {
 
 // A new game rebuilds the catalogue exactly; only the random homes differ.
 TEST_F(CatalogTest, RebuildUndoesTheLastGame) {
-    BuildCatalogue();
+    BuildBuiltInCatalogue();
     CatalogItem first[CatalogLast + 1];
     for (int k = 0; k <= CatalogLast; ++k) first[k] = RO[k];
 

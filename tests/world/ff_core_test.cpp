@@ -257,26 +257,22 @@ TEST(PStrText, KeepsTheFirstNCharacters) {
 
 #include "world/owned.h"
 #include "world/uihost.h"
+#include "tests/support/recording_hosts.h"
 
 namespace {
 
-struct DeveloperHost : UiHost {
-    std::vector<std::string> shown;
-    void showDeveloperMessage(const std::string& text) override { shown.push_back(text); }
-};
-
 TEST(DeveloperMessages, ShowOnlyOutsideAReleaseBuild) {
-    DeveloperHost host;
+    RecordingUiHost host;
     setUiHost(&host);
     const std::uint8_t saved = GameSettings.releaseBuild;
     GameSettings.releaseBuild = 1;
     FF_DeveloperMessage("hidden");
     EXPECT_EQ(FF_POPUNI_NOVI_MoPR(0, 0, 0), 0);
-    EXPECT_TRUE(host.shown.empty());
+    EXPECT_TRUE(host.messages.developerLines.empty());
     GameSettings.releaseBuild = 0;
     EXPECT_EQ(FF_POPUNI_NOVI_MoPR(0, 0, 0), 0);
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0], "FF_POPUNI_NOVI_MoPR: IDX=0");
+    ASSERT_EQ(host.messages.developerLines.size(), 1u);
+    EXPECT_EQ(host.messages.developerLines[0], "FF_POPUNI_NOVI_MoPR: IDX=0");
     GameSettings.releaseBuild = saved;
     setUiHost(nullptr);
 }

@@ -9,16 +9,11 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 std::set<std::string> namesIn(const fs::path& dir) {
     std::set<std::string> out;
@@ -41,7 +36,7 @@ TEST_F(FileWriteTest, NewFileIsWrittenWholeWithNothingElseBeside) {
     const Bytes bytes{1, 2, 3, 0, 255};
     std::string why;
     ASSERT_TRUE(filewrite::replaceFile(dir / "names.dat", bytes, why)) << why;
-    EXPECT_EQ(readAll(dir / "names.dat"), bytes);
+    EXPECT_EQ(readBytes(dir / "names.dat"), bytes);
     EXPECT_EQ(namesIn(dir), std::set<std::string>{"names.dat"});
 }
 
@@ -52,7 +47,7 @@ TEST_F(FileWriteTest, ReplacingKeepsThePermissionBitsOfTheOldFile) {
     fs::permissions(dir / "table.dat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     std::string why;
     ASSERT_TRUE(filewrite::replaceFile(dir / "table.dat", Bytes{7}, why)) << why;
-    EXPECT_EQ(readAll(dir / "table.dat"), Bytes{7});
+    EXPECT_EQ(readBytes(dir / "table.dat"), Bytes{7});
     struct stat st {};
     ASSERT_EQ(::stat((dir / "table.dat").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);

@@ -16,16 +16,9 @@
 #include "world/timesource.h"
 #include "world/uihost.h"
 #include "world/world_tables.h"
+#include "tests/support/recording_hosts.h"
 
 namespace {
-
-class RecordingHost : public UiHost {
-public:
-    void showDeveloperMessage(const std::string& text) override { texts.push_back(text); }
-    void addGroupNews(const std::string& line) override { news.push_back(line); }
-    std::vector<std::string> texts;
-    std::vector<std::string> news;
-};
 
 constexpr std::uint8_t Custom = 40;  // a free slot of the table for hand-made missions
 
@@ -71,7 +64,7 @@ protected:
     }
 
     FakeTimeSource fake{31337};
-    RecordingHost host;
+    RecordingUiHost host;
 };
 
 bool InArea(int city, int place) { return AI_PlaceMatches(static_cast<std::uint8_t>(city), static_cast<std::uint8_t>(place)); }
@@ -181,7 +174,7 @@ TEST_F(MissionFillTest, EveryMissionFillsTheWorld) {
         DATA_InitStatusWords();
         MAP_InitGameData();
         GameSettings.releaseBuild = 0;  // any definition error would show
-        host.texts.clear();
+        host.messages.developerLines.clear();
         for (int m = 1; m <= MissionCount; ++m) {
             const std::string where = "tick " + std::to_string(tick) + " mission " + std::to_string(m);
             SC_PUNIizMSCENuG(static_cast<std::uint8_t>(m));
@@ -191,8 +184,9 @@ TEST_F(MissionFillTest, EveryMissionFillsTheWorld) {
                 ExpectGameStateFrom(m);
             }
             // The brand set-up's quota retry is a normal step, not a definition error.
-            std::erase_if(host.texts, [](const std::string& t) { return t.rfind("BrZ[5]<0", 0) == 0; });
-            EXPECT_TRUE(host.texts.empty()) << where << ": " << (host.texts.empty() ? "" : host.texts[0]);
+            std::vector<std::string>& lines = host.messages.developerLines;
+            std::erase_if(lines, [](const std::string& t) { return t.rfind("BrZ[5]<0", 0) == 0; });
+            EXPECT_TRUE(lines.empty()) << where << ": " << (lines.empty() ? "" : lines[0]);
             EXPECT_EQ(GRR[0][1], 0) << "no group is in play";
             MAP_ResetForNewGame();
         }
@@ -251,8 +245,8 @@ TEST_F(MissionFillTest, InitialCapitalCountsCatalogPrices) {
 }
 
 TEST_F(MissionFillTest, UnitsOfAnObjectThatCouldNotBeBuiltAreLeftOut) {
-    RecordingHost messages;
-    setUiHost(&messages);
+    RecordingUiHost recorder;
+    setUiHost(&recorder);
     GameSettings.releaseBuild = 0;
     MissionRecord& r = Blank();
     r.units[1] = MissionUnit{74, 1};          // at object 1, which names a single city
@@ -261,7 +255,7 @@ TEST_F(MissionFillTest, UnitsOfAnObjectThatCouldNotBeBuiltAreLeftOut) {
     r.objects[1] = MissionObject{7, 1, 5};    // a city: a definition error
     r.objects[2] = MissionObject{8, 1, 201};
     SC_PUNIizMSCENuG(Custom);
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"NE SME BITI DEFINASNA ZEMLJA ZA OBJEKT"});
+    EXPECT_EQ(recorder.messages.developerLines, std::vector<std::string>{"NE SME BITI DEFINASNA ZEMLJA ZA OBJEKT"});
     ASSERT_EQ(OwnedCount(), 2);
     EXPECT_EQ(MoPR[1].TIP, 8);
     EXPECT_EQ(zm[MoPR[1].country].continent, 1);
@@ -391,7 +385,7 @@ TEST_F(MissionFillTest, PlacedGroupsMoveAndAreListed) {
     for (int day = 0; day < 30; ++day) {
         const int from1 = CompetitorGroups[1].location;
         const int from3 = CompetitorGroups[3].location;
-        host.news.clear();
+        host.map.groupNews.clear();
         FF_MoveGroups(0);
         ASSERT_EQ(GRR[0][1], 2);
         EXPECT_EQ(GRR[1][1], 1);
@@ -401,8 +395,8 @@ TEST_F(MissionFillTest, PlacedGroupsMoveAndAreListed) {
         EXPECT_EQ(GRR[1][3], CompetitorGroups[1].location);
         EXPECT_GE(CompetitorGroups[1].location, 1);
         EXPECT_LE(CompetitorGroups[1].location, 40);
-        ASSERT_EQ(host.news.size(), 2u);
-        EXPECT_EQ(host.news[0], "Rival " + zm[from1].ime[2].str() + "->" + zm[CompetitorGroups[1].location].ime[2].str());
+        ASSERT_EQ(host.map.groupNews.size(), 2u);
+        EXPECT_EQ(host.map.groupNews[0], "Rival " + zm[from1].ime[2].str() + "->" + zm[CompetitorGroups[1].location].ime[2].str());
     }
 }
 

@@ -12,14 +12,9 @@
 #include "world/timesource.h"
 #include "world/uihost.h"
 #include "world/world_tables.h"
+#include "tests/support/recording_hosts.h"
 
 namespace {
-
-class RecordingHost : public UiHost {
-public:
-    void showDeveloperMessage(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
 
 class MissionTableTest : public ::testing::Test {
 protected:
@@ -214,15 +209,15 @@ TEST_F(MissionTableTest, UsedListIsClearedBetweenMissions) {
 }
 
 TEST_F(MissionTableTest, DeveloperCheckFlagsOnlyMissionTwosLevelCode) {
-    RecordingHost host;
+    RecordingUiHost host;
     setUiHost(&host);
     GameSettings.releaseBuild = 0;
     DSC_FillMissionTable();
-    EXPECT_EQ(host.texts, std::vector<std::string>{"U21 PUniPratnju: GRESKA U DEFINISANJU RASPONA ZV"});
+    EXPECT_EQ(host.messages.developerLines, std::vector<std::string>{"U21 PUniPratnju: GRESKA U DEFINISANJU RASPONA ZV"});
     GameSettings.releaseBuild = 1;
-    host.texts.clear();
+    host.messages.developerLines.clear();
     DSC_FillMissionTable();
-    EXPECT_TRUE(host.texts.empty());
+    EXPECT_TRUE(host.messages.developerLines.empty());
 }
 
 // ---------------------------------------------------------------------------

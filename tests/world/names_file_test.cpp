@@ -10,14 +10,13 @@
 #include <iterator>
 #include <set>
 
+#include "tests/support/file_bytes.h"
 #include "world/gamepath.h"
 #include "world/records.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // Built by hand: "Ana" and "Velmora House", the rest of each field left as
 // it happens to be (here 0xEE, which must not matter).
@@ -137,14 +136,10 @@ protected:
         fs::remove_all(root);
     }
     void write(const Bytes& bytes) {
-        std::ofstream out(root / "bin" / "Baz" / "name.obj", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        writeBytes(root / "bin" / "Baz" / "name.obj", bytes);
         gamepath::clearCache();
     }
-    Bytes read() {
-        std::ifstream in(root / "bin" / "Baz" / "name.obj", std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+    Bytes read() { return readBytes(root / "bin" / "Baz" / "name.obj"); }
     fs::path root;
     std::string savedRoot;
 };

@@ -11,6 +11,7 @@
 #include "world/timesource.h"
 #include "world/uihost.h"
 #include "world/world_tables.h"
+#include "tests/support/recording_hosts.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -352,24 +353,19 @@ TEST_F(PlaceTest, PlaceMoveUniqueItemsMovesOnlyFreeIndividualsWithAHomeCity) {
     EXPECT_LT(moved, 230);
 }
 
-struct DeveloperHost : UiHost {
-    std::vector<std::string> shown;
-    void showDeveloperMessage(const std::string& text) override { shown.push_back(text); }
-};
-
 TEST_F(PlaceTest, PlaceNeighbourPickWithATypeWarnsOutsideAReleaseBuild) {
     RealWorld();
-    DeveloperHost host;
+    RecordingUiHost host;
     setUiHost(&host);
     GameSettings.releaseBuild = 1;
     Pick(5, 0, 7, 1);
-    EXPECT_TRUE(host.shown.empty());
+    EXPECT_TRUE(host.messages.developerLines.empty());
     GameSettings.releaseBuild = 0;
     Pick(5, 0);  // no type: nothing to warn about
-    EXPECT_TRUE(host.shown.empty());
+    EXPECT_TRUE(host.messages.developerLines.empty());
     AreaPick p = Pick(5, 0, 7, 1);
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0], "FF_IZBACI_ZEMLJUizOBLASTkont: TIP=7 with city 5");
+    ASSERT_EQ(host.messages.developerLines.size(), 1u);
+    EXPECT_EQ(host.messages.developerLines[0], "FF_IZBACI_ZEMLJUizOBLASTkont: TIP=7 with city 5");
     EXPECT_NE(p.city, 5) << "still a neighbour";
     EXPECT_EQ(p.item, 0) << "a neighbour pick names no item";
 }
@@ -378,12 +374,12 @@ TEST_F(PlaceTest, PlaceMoveUniqueItemsReportsOnlyWithTheTransferSwitch) {
     RealWorld();
     for (int i = 1; i <= 30; ++i) Item(i, 2, 1, 1 + i % 40, SttFree, UniqueIndividual);
     RO[1].name = "Arvelle";
-    DeveloperHost host;
+    RecordingUiHost host;
     setUiHost(&host);
 
     GameState.debugTransfers = 0;
     FF_MoveUniqueItems();
-    EXPECT_TRUE(host.shown.empty()) << "the switch is off";
+    EXPECT_TRUE(host.messages.developerLines.empty()) << "the switch is off";
 
     GameState.debugTransfers = 1;
     std::uint8_t before[31];
@@ -392,12 +388,12 @@ TEST_F(PlaceTest, PlaceMoveUniqueItemsReportsOnlyWithTheTransferSwitch) {
     int moved = 0;
     for (int i = 1; i <= 30; ++i) moved += RO[i].zem != before[i];
     ASSERT_GT(moved, 0);
-    ASSERT_EQ(host.shown.size(), static_cast<std::size_t>(moved) + 1) << "one line per move, then the totals";
+    ASSERT_EQ(host.messages.developerLines.size(), static_cast<std::size_t>(moved) + 1) << "one line per move, then the totals";
     if (RO[1].zem != before[1]) {
-        EXPECT_EQ(host.shown[0], "Arvelle: " + zm[before[1]].ime[2].str() + " -> " + zm[RO[1].zem].ime[2].str());
+        EXPECT_EQ(host.messages.developerLines[0], "Arvelle: " + zm[before[1]].ime[2].str() + " -> " + zm[RO[1].zem].ime[2].str());
     }
     // The totals by kind of move add up to the moves.
-    const std::string& totals = host.shown.back();
+    const std::string& totals = host.messages.developerLines.back();
     ASSERT_EQ(totals.rfind("TRANSFERISANO:\nSUSED40: ", 0), 0u) << totals;
     int neighbour = -1, continent = -1, other = -1;
     ASSERT_EQ(std::sscanf(totals.c_str(), "TRANSFERISANO:\nSUSED40: %d\nKONT30: %d\nDRUGIK30: %d", &neighbour,

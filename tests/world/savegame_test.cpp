@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "fuzz/savegame_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "world/gamepath.h"
 #include "world/records.h"
 #include "world/startup.h"
 #include "world/uihost.h"
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -161,15 +161,6 @@ void setText(Bytes& b, std::size_t record, std::size_t offset, std::string_view 
     for (std::size_t k = 0; k < s.size(); ++k) b.at(record * Rec + offset + 1 + k) = static_cast<std::uint8_t>(s[k]);
 }
 
-Bytes readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const fs::path& p, const Bytes& b) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
 
 // Where two byte strings first differ, as record and offset.
 std::string firstDifference(const Bytes& got, const Bytes& want) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/recording_hosts.h"
 #include "tests/support/test_world.h"
 #include "world/gamepath.h"
@@ -22,7 +23,6 @@
 #include "world/uihost.h"
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -274,14 +274,6 @@ TEST(ScoreEntry, TheNewRowKeepsTheReservedFieldsAndNameBytesOfTheRowItTakes) {
 // ---------------------------------------------------------------------------
 // The files.
 
-Bytes readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-void writeBytes(const fs::path& p, const Bytes& b) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
 
 class ScoreFiles : public ::testing::Test {
 protected:
