@@ -41,6 +41,7 @@ const char* kindName(Do what) {
     case Do::Check: return "check";
     case Do::Repeat: return "repeat";
     case Do::Answer: return "answer";
+    case Do::Choose: return "choose on";
     }
     return "?";
 }
@@ -103,6 +104,14 @@ Step key(std::string form, int qtKey) {
     s.what = Do::Key;
     s.form = std::move(form);
     s.key = qtKey;
+    return s;
+}
+
+Step choose(std::string form, std::function<Step()> pick) {
+    Step s;
+    s.what = Do::Choose;
+    s.form = std::move(form);
+    s.pick = std::move(pick);
     return s;
 }
 
@@ -333,6 +342,11 @@ void ScriptRun::perform(const Step& s) {
     case Do::Key:
         pressKey(form, s.key);
         break;
+    case Do::Choose: {
+        const Step chosen = s.pick();
+        if (chosen.what == Do::Click || chosen.what == Do::Drag || chosen.what == Do::Key) perform(chosen);
+        break;
+    }
     default:
         break;
     }

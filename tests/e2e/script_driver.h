@@ -26,6 +26,7 @@ enum class Do {
     Check,   // `holds` must hold now; `text` names the record
     Repeat,  // go back `back` steps when `form` is on top; go on once `holds` holds
     Answer,  // until `holds` holds, whichever of `answers` has its form on top is done
+    Choose,  // the step `pick` returns when `form` is on top (what the screen shows then decides)
 };
 
 struct Step {
@@ -41,6 +42,8 @@ struct Step {
     // When set, where the click lands, asked when the step runs (a row found
     // by what the screen shows at that moment).
     std::function<QPoint()> where{};
+    // For Choose: the step to take, asked when the form is on top.
+    std::function<Step()> pick{};
 };
 
 // The table's words.
@@ -58,6 +61,10 @@ Step repeatUntil(std::string form, int back, std::string what, std::function<boo
 // by the step for its form, again each time it stays on top a while, until
 // `until` holds.
 Step answerUntil(std::string what, std::vector<Step> answers, std::function<bool()> until);
+
+// On `form`, the click, drag or key that `pick` returns at that moment (a
+// unit still in a strip is dragged, else the button is pressed).
+Step choose(std::string form, std::function<Step()> pick);
 
 // True when the form of that name is shown, active and on top, and no Qt
 // modal window is up.

@@ -14,12 +14,22 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "combat/deploy.h"
+#include "combat/field.h"
+#include "combat/screen/combat_screen.h"
+#include "combat/session.h"
 #include "map/daily_report.h"
+#include "map/event_box.h"
+#include "map/message_box.h"
+#include "map/tutorial.h"
 #include "map/travel_dialog.h"
+#include "map/world_map.h"
+#include "map/world_map_commands.h"
 #include "platform/controls.h"
 #include "platform/form_registry.h"
 #include "platform/pictures.h"
@@ -33,6 +43,7 @@
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_app.h"
 #include "world/brand.h"
+#include "world/combat_record.h"
 #include "world/gamepath.h"
 #include "world/market.h"
 #include "world/missions.h"
@@ -94,6 +105,8 @@ constexpr int MissionRowsShown = 7;
 void append(std::vector<Step>& to, std::vector<Step> more) {
     for (Step& s : more) to.push_back(std::move(s));
 }
+
+std::vector<Step> fightingAnswers();
 
 // Every script plays in a root of its own (Confirm writes the names file, a
 // victory a score table), under a time source that starts at the same tick.
@@ -167,12 +180,7 @@ protected:
             }),
             click("f_mapa", MapEndDay.x(), MapEndDay.y()),
             answerUntil("the next day on the map",
-                        {
-                            click(DailyReportName, ReportAnywhere.x(), ReportAnywhere.y()),
-                            click("F_poruka", EventBoxOk.x(), EventBoxOk.y()),
-                            click("F_COMBAT", CombatFinishOrFight.x(), CombatFinishOrFight.y()),
-                            click("F_PORraz", MessageOk.x(), MessageOk.y()),
-                        },
+                        nightAnswers(),
                         [this] {
                             return GameState.gameResult != ResultRunning ||
                                    (GameState.day != dayAtEndDay && formOnTop("f_mapa"));
@@ -180,6 +188,18 @@ protected:
             check("the night decided nothing it should not",
                   [until] { return GameState.gameResult == ResultRunning || until(); }),
             repeatUntil("f_mapa", 4, what, until),
+        };
+    }
+
+    // What the night brings, answered: by default every combat is taken on
+    // with nobody deployed; a script that means to win fights them.
+    std::vector<Step> nightAnswers() const {
+        if (fightCombats) return fightingAnswers();
+        return {
+            click(DailyReportName, ReportAnywhere.x(), ReportAnywhere.y()),
+            click("F_poruka", EventBoxOk.x(), EventBoxOk.y()),
+            click("F_COMBAT", CombatFinishOrFight.x(), CombatFinishOrFight.y()),
+            click("F_PORraz", MessageOk.x(), MessageOk.y()),
         };
     }
 
@@ -194,6 +214,7 @@ protected:
     // A clock a script starts afresh at a point of its own (set back in TearDown).
     std::unique_ptr<FakeTimeSource> runClock;
     int dayAtEndDay = 0;
+    bool fightCombats = false;
     fs::path root;
 };
 
@@ -417,6 +438,20 @@ std::vector<Step> buyAndDeploy(QPoint category, const std::string& name, std::ui
     };
 }
 
+std::vector<Step> openMarket() { return {click("f_mapa", MapMarket.x(), MapMarket.y()), waitFor("F_BUY")}; }
+std::vector<Step> closeMarket() { return {click("F_BUY", MarketClose.x(), MarketClose.y()), waitFor("f_mapa")}; }
+
+// A city picked on the world map, TRAVEL, the flight, and whatever the
+// arrival brings answered, until the market of the city is up.
+std::vector<Step> flyToMarket(std::shared_ptr<int> city, std::vector<Step> answers) {
+    return {
+        clickWhere("f_mapa", [city] { return QPoint(zm[*city].worldPoint.x, zm[*city].worldPoint.y); }),
+        click(TravelDialogName, TravelButton.x(), TravelButton.y()),
+        answerUntil("the market of the city flown to", std::move(answers),
+                    [city] { return GameState.currentCountry == *city && formOnTop("F_BUY"); }),
+    };
+}
+
 // Profit Rio: no deadline, a start city whose brand doubles what its shops
 // sell. The plan: a boutique and a manager on the first day; End Day until
 // the cash buys a supervisor and a large factory; the city holds three
@@ -436,28 +471,13 @@ TEST_F(ScriptedMissionTest, AProfitMissionIsWonByShopsAndStaffBoughtInTheMarket)
     auto home = std::make_shared<int>(0), away = std::make_shared<int>(0);
 
     std::vector<Step> steps = newGame(Mission, 1, "Ivo Rask", company);
-    auto openMarket = [] {
-        return std::vector<Step>{click("f_mapa", MapMarket.x(), MapMarket.y()), waitFor("F_BUY")};
+    const std::vector<Step> arrival{
+        click("F_poruka", EventBoxOk.x(), EventBoxOk.y()),
+        click("F_COMBAT", CombatFinishOrFight.x(), CombatFinishOrFight.y()),
+        click("F_PORraz", MessageOk.x(), MessageOk.y()),
+        click(DailyReportName, ReportAnywhere.x(), ReportAnywhere.y()),
     };
-    auto closeMarket = [] {
-        return std::vector<Step>{click("F_BUY", MarketClose.x(), MarketClose.y()), waitFor("f_mapa")};
-    };
-    // A city picked on the world map, TRAVEL, the flight, and whatever the
-    // arrival brings answered, until the market of the city is up.
-    auto flyTo = [](std::shared_ptr<int> city) {
-        return std::vector<Step>{
-            clickWhere("f_mapa", [city] { return QPoint(zm[*city].worldPoint.x, zm[*city].worldPoint.y); }),
-            click(TravelDialogName, TravelButton.x(), TravelButton.y()),
-            answerUntil("the market of the city flown to",
-                        {
-                            click("F_poruka", EventBoxOk.x(), EventBoxOk.y()),
-                            click("F_COMBAT", CombatFinishOrFight.x(), CombatFinishOrFight.y()),
-                            click("F_PORraz", MessageOk.x(), MessageOk.y()),
-                            click(DailyReportName, ReportAnywhere.x(), ReportAnywhere.y()),
-                        },
-                        [city] { return GameState.currentCountry == *city && formOnTop("F_BUY"); }),
-        };
-    };
+    auto flyTo = [&arrival](std::shared_ptr<int> city) { return flyToMarket(std::move(city), arrival); };
     steps.push_back(check("a strong brand in the start city, nothing sold yet", [home, away] {
         *home = GameState.currentCountry;
         for (int i = 1; i <= MaxOwnedObjects; ++i)
@@ -512,6 +532,293 @@ TEST_F(ScriptedMissionTest, AProfitMissionIsWonByShopsAndStaffBoughtInTheMarket)
     EXPECT_EQ(std::vector<std::string>(run.screens().end() - 3, run.screens().end()), ending);
 }
 
+// --- a city action fought on the combat screen --------------------------------
+
+// The map's city actions on the command panel: Fashion Show at (92, 2) and
+// Campaign at (92, 30), 89 x 26. The combat screen's offer takes its first
+// button (bt1 at 22, 187, 95 x 33: "Run Campaign", "Run fashion show",
+// "Fight"); FIGHT and Finish Deploy share their place.
+constexpr QPoint MapFashionShow(612 + 92 + 44, 307 + 2 + 13);
+constexpr QPoint MapCampaign(612 + 92 + 44, 307 + 30 + 13);
+constexpr QPoint OfferFirstButton(22 + 47, 187 + 16);
+// The deploy strip's visible slot k (1..4) and a field cell, at their centres.
+QPoint stripSlot(int k) { return QPoint(StripLeft + SKROL_SlotX(k) + 37, DeployStripY + 37); }
+QPoint fieldCell(int column, int row) { return QPoint(COMB_CellX(1, column, row) + 37, COMB_CellY(row) + 37); }
+
+// What a script saw of a city action's combat.
+struct CombatLog {
+    int code = 0;
+    int enemyTarget = 0;
+    int deployed = 0;
+    int brandBefore = 0;
+    int brandAfter = 0;
+};
+
+int unitsOnField(std::uint8_t side) {
+    int n = 0;
+    const CombatFieldT& f = F_COMBAT()->session().field();
+    for (int h = 1; h <= 2; ++h)
+        for (int c = 0; c <= 2; ++c)
+            for (int r = 1; r <= 3; ++r)
+                if (f.at(h, c, r).hasUnit() && f.at(h, c, r).owner == side) ++n;
+    return n;
+}
+
+// The front cells of the player's half first (column 0 meets the enemy's
+// half, so a unit there reaches the enemy's box soonest), row by row.
+const CellRef DeployOrder[] = {{1, 0, 1}, {1, 0, 2}, {1, 0, 3}, {1, 1, 1}, {1, 1, 2},
+                               {1, 1, 3}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3}};
+
+// On the combat screen while deploying: the first unit left in the strip's
+// visible slots dragged onto the first free cell; with none left (or in the
+// fight) Finish Deploy or FIGHT, which share their place.
+Step deployOrFight() {
+    return choose("F_COMBAT", [] {
+        TF_COMBAT* screen = F_COMBAT();
+        if (GameState.combatPhase == PhaseDeploying) {
+            const DeployListT& strip = screen->session().deployList();
+            for (int k = 1; k <= DeployVisibleSlots; ++k) {
+                const int e = screen->deployScroll() + k;
+                if (e > DeployListUsed || strip.entry[e].ownedIndex == 0) continue;
+                for (const CellRef& c : DeployOrder)
+                    if (!screen->session().field().at(c).hasUnit())
+                        return drag("F_COMBAT", stripSlot(k), fieldCell(c.column, c.row));
+            }
+        }
+        return click("F_COMBAT", CombatFinishOrFight.x(), CombatFinishOrFight.y());
+    });
+}
+
+// The event box: an offer taken with its first button (fight), a result or
+// a report closed with OK.
+Step fightOrOk() {
+    return choose("F_poruka", [] {
+        TF_poruka* box = F_poruka();
+        if (box->bt1()->isVisible()) return click("F_poruka", OfferFirstButton.x(), OfferFirstButton.y());
+        return click("F_poruka", EventBoxOk.x(), EventBoxOk.y());
+    });
+}
+
+std::vector<Step> fightingAnswers() {
+    return {
+        click(DailyReportName, ReportAnywhere.x(), ReportAnywhere.y()),
+        fightOrOk(),
+        deployOrFight(),
+        click("F_PORraz", MessageOk.x(), MessageOk.y()),
+    };
+}
+
+// A city action from the map's command panel, fought: the offer taken, the
+// units dragged from the strip, FIGHT until the combat screen has closed and
+// whatever its outcome raised is answered.
+std::vector<Step> cityAction(QPoint button, std::shared_ptr<CombatLog> log) {
+    return {
+        click("f_mapa", button.x(), button.y()),
+        waitFor("F_COMBAT"),
+        check("the combat is set up", [log] {
+            log->code = CombatRecord.combatCode;
+            log->enemyTarget = CombatRecord.side[2].targetStrength;
+            log->brandBefore = zm[GameState.currentCountry].brand;
+            return CombatRecord.combatKind != 0;
+        }),
+        click("F_poruka", OfferFirstButton.x(), OfferFirstButton.y()),
+        answerUntil("the strip emptied onto the field", {deployOrFight()},
+                    [log] {
+                        if (GameState.combatPhase != PhaseDeploying || !formOnTop("F_COMBAT")) return false;
+                        TF_COMBAT* screen = F_COMBAT();
+                        for (int k = 1; k <= DeployVisibleSlots; ++k) {
+                            const int e = screen->deployScroll() + k;
+                            if (e <= DeployListUsed && screen->session().deployList().entry[e].ownedIndex != 0)
+                                return false;
+                        }
+                        log->deployed = unitsOnField(SidePlayer);
+                        return true;
+                    }),
+        answerUntil("the combat is over",
+                    {deployOrFight(), fightOrOk(), click("F_PORraz", MessageOk.x(), MessageOk.y())},
+                    [log] {
+                        if (F_COMBAT()->isShown() || !formOnTop("f_mapa")) return false;
+                        log->brandAfter = zm[GameState.currentCountry].brand;
+                        return true;
+                    }),
+    };
+}
+
+// Easy Brazil, whose goal is South America branded: a marketing campaign
+// in Lima, the map's city action, fought on the combat screen. Lima's poor
+// economy gives its competition a small target (5) and a force the
+// company's celebrity and editor, dragged from the strip onto the front
+// cells, strike through: FIGHT until the screen closes, the outcome's
+// message answered, and Lima's brand is up by the campaign's 20 points. A
+// campaign once won is not run in the city again (the refusal, no combat,
+// no hour). End Day brings the daily report; the game goes on; the game
+// menu's Quit leaves it for the main menu on a reset world.
+TEST_F(ScriptedMissionTest, ACampaignFoughtOnTheCombatScreenRaisesTheCitysBrandOnce) {
+    constexpr int Mission = 2;
+    constexpr int Lima = 15;
+    constexpr int Raised = 20;
+    ASSERT_EQ(MissionTable[Mission].kind, MissionKindBrand);
+    fightCombats = true;
+    const Files scoresBefore = scoreFiles();
+    auto campaign = std::make_shared<CombatLog>();
+    auto hourAfter = std::make_shared<int>(0);
+
+    std::vector<Step> steps = newGame(Mission, 4, "Una Brask", "Brask Moda");
+    steps.push_back(check("South America short of the goal, Lima below the level", [] {
+        return GameState.missionTarget == 3 && zm[Lima].continent == 3 && !FF_ContinentsBranded(3) &&
+               FF_BrandStrength(Lima) < BrandedContinentLevel;
+    }));
+    append(steps, flyToMarket(std::make_shared<int>(Lima), fightingAnswers()));
+    append(steps, closeMarket());
+    append(steps, cityAction(MapCampaign, campaign));
+    append(steps, {
+                      check("the campaign won: Lima's brand up by 20",
+                            [campaign, hourAfter] {
+                                *hourAfter = GameState.hour;
+                                return campaign->code == MarketingCampaignCode && campaign->enemyTarget == 5 &&
+                                       campaign->deployed == 2 &&
+                                       campaign->brandAfter == campaign->brandBefore + Raised &&
+                                       GameState.gameResult == ResultRunning;
+                            }),
+                      click("f_mapa", MapCampaign.x(), MapCampaign.y()),
+                      waitFor("F_PORraz"),
+                      check("a second campaign in Lima refused: no combat, no hour",
+                            [hourAfter] {
+                                return !F_COMBAT()->isShown() && GameState.hour == *hourAfter &&
+                                       GameState.msgCode == MarketingCampaignRefusal;
+                            }),
+                      click("F_PORraz", MessageOk.x(), MessageOk.y()),
+                      waitFor("f_mapa"),
+                  });
+    append(steps, endDaysUntil("the next day", [] { return GameState.day >= 1; }));
+    append(steps, {
+                      check("the brand won stays with Lima",
+                            [campaign] {
+                                return zm[Lima].brand == campaign->brandAfter && GameState.gameResult == ResultRunning;
+                            }),
+                      click("f_mapa", MapGame.x(), MapGame.y()),
+                      click("F_poruka", GameMenuQuit.x(), GameMenuQuit.y()),
+                      waitFor("F_MENI"),
+                      check("the world is reset", [] { return GameState.missionIndex == 0 && GameState.cash == 0; }),
+                  });
+    const ScriptRun run = play("campaign", std::move(steps));
+    ASSERT_TRUE(run.failure().empty()) << run.failure();
+    EXPECT_EQ(scoreFiles(), scoresBefore);
+    // The map, the combat screen, its offer over it, the combat again (the
+    // deployment and the fight), the outcome's message, the map.
+    const std::vector<std::string> fight{"f_mapa", "F_COMBAT", "F_poruka", "F_COMBAT", "F_PORraz", "f_mapa"};
+    EXPECT_NE(std::search(run.screens().begin(), run.screens().end(), fight.begin(), fight.end()),
+              run.screens().end());
+    EXPECT_EQ(run.screens().back(), "F_MENI");
+}
+
+// --- the tutorial --------------------------------------------------------------
+
+// The centre of a control in its form's coordinates, as a player sees it.
+QPoint centreOf(const QWidget* w, const Form* form) { return w->mapTo(form, w->rect().center()); }
+
+// A click anywhere on a tutorial page moves it on (the free spot left of
+// its text).
+constexpr QPoint TutorialPageFree(40, 214);
+// The objects overview closes on a click on its free area.
+constexpr QPoint OverviewFree(700, 12);
+// The tutorial's hand-overs by the page it named last: the briefing closes
+// after page 20's hint, the map's North America label after 27, its market
+// after 30, the market closes and the map's objects overview opens after 35,
+// the overview closes and the fashion show starts after 50; the show's
+// FIGHT waits for page 60.
+constexpr int TutorialBriefingTag = 20, TutorialLabelTag = 27, TutorialMarketTag = 30, TutorialObjectsTag = 35,
+              TutorialShowTag = 50, TutorialDeployTag = 53, TutorialFightTag = 60;
+
+int tutorialTag() { return forms().find("F_tut")->Tag; }
+
+// The answers of a tutorial run: each screen's step is taken only at the
+// hand-over it waits for, else nothing is done on it.
+std::vector<Step> tutorialAnswers() {
+    auto at = [](int tag, Step s) {
+        return [tag, s] { return tutorialTag() == tag ? s : waitFor(s.form); };
+    };
+    return {
+        click("F_tut", TutorialPageFree.x(), TutorialPageFree.y()),
+        choose("F_misija", at(TutorialBriefingTag, click("F_misija", BriefingAnywhere.x(), BriefingAnywhere.y()))),
+        choose("f_mapa",
+               [] {
+                   Tf_mapa* map = f_mapa();
+                   switch (tutorialTag()) {
+                   case TutorialLabelTag: return click("f_mapa", centreOf(map->continentLabel(2), map).x(),
+                                                       centreOf(map->continentLabel(2), map).y());
+                   case TutorialMarketTag: return click("f_mapa", MapMarket.x(), MapMarket.y());
+                   case TutorialObjectsTag: return click("f_mapa", centreOf(map->sbtBAZEpregled(), map).x(),
+                                                         centreOf(map->sbtBAZEpregled(), map).y());
+                   case TutorialShowTag: return click("f_mapa", MapFashionShow.x(), MapFashionShow.y());
+                   default: return waitFor("f_mapa");
+                   }
+               }),
+        choose("F_BUY", at(TutorialObjectsTag, click("F_BUY", MarketClose.x(), MarketClose.y()))),
+        choose("F_Baza3", at(TutorialShowTag, click("F_Baza3", OverviewFree.x(), OverviewFree.y()))),
+        fightOrOk(),
+        choose("F_COMBAT",
+               [] {
+                   // The models dragged once the tutorial's deploy page has
+                   // been read; FIGHT once it asks for the fight (or it is over).
+                   const Step s = deployOrFight().pick();
+                   const bool waits = GameState.combatPhase == PhaseDeploying
+                                          ? tutorialTag() != TutorialDeployTag
+                                          : GameState.trainingMode != 0 && tutorialTag() != TutorialFightTag;
+                   if (waits) return waitFor("F_COMBAT");
+                   return s;
+               }),
+        choose("F_PORraz",
+               [] {
+                   TF_PORraz& box = F_PORraz();
+                   for (QPushButton* b : {box.okButton(), box.yesButton()})
+                       if (b->isVisible()) return click("F_PORraz", centreOf(b, &box).x(), centreOf(b, &box).y());
+                   return click("F_PORraz", box.width() / 2, box.height() / 2);
+               }),
+    };
+}
+
+// New Game with the Tutorial Mission (the first row), a character, the name
+// typed, Confirm; then every page clicked on, every hand-over taken as the
+// tutorial asks (the briefing, the map's continent label and market, the
+// market's close, the objects overview and back, the fashion show with its
+// offer, the models dragged onto the field and FIGHT) until its last page
+// leaves the game for the main menu on a reset world, the training over.
+TEST_F(ScriptedMissionTest, TheTutorialIsPlayedThroughItsPagesByClicksToItsEnd) {
+    const Files scoresBefore = scoreFiles();
+    auto pages = std::make_shared<std::vector<int>>();
+    std::vector<Step> steps{
+        click("F_MENI", MenuNewGame.x(), MenuNewGame.y()),
+        click("F_SCEN", missionRow(1).x(), missionRow(1).y()),
+        check("the tutorial row chosen", [] { return F_SCEN()->selectedRow() == 1; }),
+        click("F_SCEN", MissionSelect.x(), MissionSelect.y()),
+        check("a training game", [] { return GameState.trainingMode == 1; }),
+        click("F_igrac", portrait(1).x(), portrait(1).y()),
+        type("F_igrac", CeoEdit.x(), CeoEdit.y(), "Tia Marn"),
+        click("F_igrac", PlayerConfirm.x(), PlayerConfirm.y()),
+    };
+    std::vector<Step> answers = tutorialAnswers();
+    // Each page is counted as it is clicked away.
+    answers[0] = choose("F_tut", [pages] {
+        auto* tut = forms().as<TF_tut>("F_tut");
+        if (pages->empty() || pages->back() != tut->tutorialPage()) pages->push_back(tut->tutorialPage());
+        return click("F_tut", TutorialPageFree.x(), TutorialPageFree.y());
+    });
+    steps.push_back(answerUntil("the tutorial's end on the main menu", std::move(answers),
+                                [] { return formOnTop("F_MENI") && GameState.trainingMode == 0; }));
+    steps.push_back(check("the world is reset", [] {
+        return GameState.missionIndex == 0 && GameState.tutorialNextPage == 0 && GameState.missionName.str().empty();
+    }));
+    const ScriptRun run = play("tutorial", std::move(steps));
+    ASSERT_TRUE(run.failure().empty()) << run.failure();
+    const std::vector<int> expected{5, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 27, 30, 31, 40, 50, 51, 53, 55, 56, 60};
+    EXPECT_EQ(*pages, expected);
+    for (const char* screen : {"F_misija", "f_mapa", "F_BUY", "F_Baza3", "F_COMBAT"})
+        EXPECT_NE(std::find(run.screens().begin(), run.screens().end(), screen), run.screens().end()) << screen;
+    EXPECT_EQ(run.screens().back(), "F_MENI");
+    EXPECT_EQ(scoreFiles(), scoresBefore) << "a training game keeps no score";
+}
+
 // --- the driver itself -------------------------------------------------------
 
 // A form that never comes stops the script at its step, inside the modal
@@ -534,3 +841,4 @@ TEST_F(ScriptedMissionTest, AFormThatNeverComesStopsTheScriptWithItsStepTheFormO
 }
 
 }  // namespace
+
