@@ -4,6 +4,9 @@
 #include <cctype>
 #include <list>
 #include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -99,22 +102,59 @@ void reportPictureFailure(std::string_view gamePath, const std::string& reason) 
     reportRuntimeErrorOnce(pictureKey(gamePath), error.what());
 }
 
-// Keyed copies of pictures drawn again and again (panel frames, labels).
-// Keyed by the image's cache key, which changes whenever the image does.
+// The copy of image with the key colour see-through, ready to draw: keyed
+// pixels fully clear, every other pixel its colour at full strength. One
+// pass, straight into the format the painter blends fastest.
+QImage keyedCopy(const QImage& image, Colour key) {
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage source = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return out;
+    out.setDevicePixelRatio(source.devicePixelRatio());
+    const QRgb k = toQRgb(key) & 0x00ffffffu;
+    const int w = source.width();
+    const int h = source.height();
+    const qsizetype inPitch = source.bytesPerLine();
+    const qsizetype outPitch = out.bytesPerLine();
+    const uchar* in = source.constBits();
+    uchar* to = out.bits();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(in + y * inPitch);
+        QRgb* line = reinterpret_cast<QRgb*>(to + y * outPitch);
+        for (int x = 0; x < w; ++x) {
+            const QRgb rgb = from[x] & 0x00ffffffu;
+            line[x] = rgb == k ? 0u : (rgb | 0xff000000u);
+        }
+    }
+    return out;
+}
+
+// Keyed copies of pictures drawn again and again (panel frames, labels,
+// cards). An image's cache key changes whenever the image does, and its upper
+// half names the image's data, which stays while the image is redrawn in
+// place. So a work bitmap drawn again and again with new contents (a card, a
+// thumbnail) keeps one entry per key colour, replaced when it is drawn
+// changed, instead of pushing the pictures that do repeat out of the cache.
 class KeyedCache {
 public:
     QImage get(const QImage& image, Colour key) {
-        const auto id = std::make_pair(image.cacheKey(), key);
-        auto it = index_.find(id);
+        const qint64 version = image.cacheKey();
+        const Slot slot{version >> 32, key};
+        auto it = index_.find(slot);
         if (it != index_.end()) {
             order_.splice(order_.begin(), order_, it->second);
-            return it->second->image;
+            Entry& e = *it->second;
+            if (e.version != version) {
+                e.image = keyedCopy(image, key);
+                e.version = version;
+            }
+            return e.image;
         }
-        QImage keyed = makeTransparent(image, toQRgb(key)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        order_.push_front(Entry{id, keyed});
-        index_[id] = order_.begin();
+        QImage keyed = keyedCopy(image, key);
+        order_.push_front(Entry{slot, version, keyed});
+        index_[slot] = order_.begin();
         while (order_.size() > Capacity) {
-            index_.erase(order_.back().id);
+            index_.erase(order_.back().slot);
             order_.pop_back();
         }
         return keyed;
@@ -122,13 +162,14 @@ public:
 
 private:
     static constexpr std::size_t Capacity = 48;
-    using Id = std::pair<qint64, Colour>;
+    using Slot = std::pair<qint64, Colour>;
     struct Entry {
-        Id id;
+        Slot slot;
+        qint64 version;
         QImage image;
     };
     std::list<Entry> order_;
-    std::map<Id, std::list<Entry>::iterator> index_;
+    std::map<Slot, std::list<Entry>::iterator> index_;
 };
 
 KeyedCache& keyedCache() {
@@ -190,6 +231,44 @@ QPainter::CompositionMode copyComposition(CopyMode mode) {
 
 bool opaqueSurface(const QImage& image) {
     return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The fonts the canvases draw with, made once for each state of the canvas
+// font, with the widths of the texts drawn in them: the screens draw the
+// same captions and figures at every repaint, and measuring a text costs as
+// much as shaping it.
+struct MeasuredFont {
+    explicit MeasuredFont(const QFont& f) : font(f), metrics(f) {}
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<QString, int> widths;
+
+    int advance(const QString& text) {
+        auto it = widths.find(text);
+        if (it != widths.end()) return it->second;
+        if (widths.size() >= WidthsKept) widths.clear();
+        const int w = metrics.horizontalAdvance(text);
+        widths.emplace(text, w);
+        return w;
+    }
+    static constexpr std::size_t WidthsKept = 4096;
+};
+
+using FontState = std::tuple<std::string, int, bool, bool, bool, bool>;
+
+constexpr std::size_t FontsKept = 64;
+
+MeasuredFont& measuredFont(const CanvasFont& font) {
+    // Kept to the end of the program and never destroyed: a font must not
+    // outlive the font database, which goes with the application object.
+    static auto* fonts = new std::map<FontState, std::unique_ptr<MeasuredFont>>();
+    FontState state{font.name, font.pixelSize(), font.bold, font.italic, font.underline, font.smooth};
+    auto it = fonts->find(state);
+    if (it == fonts->end()) {
+        if (fonts->size() >= FontsKept) fonts->clear();
+        it = fonts->emplace(std::move(state), std::make_unique<MeasuredFont>(font.toQFont())).first;
+    }
+    return *it->second;
 }
 
 }  // namespace
@@ -437,16 +516,15 @@ void Canvas::setPixel(int x, int y, Colour colour) {
 
 void Canvas::textOut(int x, int y, const QString& text) {
     if (target_->isNull() || text.isEmpty()) return;
-    const QFont f = font.toQFont();
-    const QFontMetrics fm(f);
-    const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
+    MeasuredFont& m = measuredFont(font);
+    const QRect box(x, y, m.advance(text), m.metrics.height());
     QPainter& p = painter();
     if (brush.style == BrushStyle::Solid) p.fillRect(box, toQColor(brush.colour));
-    p.setFont(f);
+    p.setFont(m.font);
     p.setPen(toQColor(font.colour));
-    p.drawText(x, y + fm.ascent(), text);
+    p.drawText(x, y + m.metrics.ascent(), text);
     // Italic and bold faces may reach a little past the advance.
-    touched(box.adjusted(-1, 0, fm.maxWidth() / 2 + 1, 0));
+    touched(box.adjusted(-1, 0, m.metrics.maxWidth() / 2 + 1, 0));
 }
 
 void Canvas::textRect(const QRect& clip, int x, int y, const QString& text) {
@@ -473,9 +551,9 @@ void Canvas::shadowText(int x, int y, const QString& text, Colour colour, Colour
     textOut(x, y, text);
 }
 
-int Canvas::textWidth(const QString& text) const { return QFontMetrics(font.toQFont()).horizontalAdvance(text); }
+int Canvas::textWidth(const QString& text) const { return measuredFont(font).advance(text); }
 
-int Canvas::textHeight(const QString&) const { return QFontMetrics(font.toQFont()).height(); }
+int Canvas::textHeight(const QString&) const { return measuredFont(font).metrics.height(); }
 
 void Canvas::drawImageMode(const QRect& dest, const QImage& image, const QRect& source) {
     if (target_->isNull() || dest.isEmpty()) return;

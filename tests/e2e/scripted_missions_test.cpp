@@ -114,8 +114,7 @@ class ScriptedMissionTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        root = freshFolder("vk-e2e-root");
-        fs::copy(gameRoot(), root, fs::copy_options::recursive);
+        root = copyOfGameRoot("vk-e2e-root");
         rootPath = root.string();
         gamepath::clearCache();
         pictures::clearCache();

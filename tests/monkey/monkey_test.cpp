@@ -522,8 +522,7 @@ protected:
         }
         // The world of a fresh game, kept before any game is played.
         (void)game_soak::FreshGame();
-        root = freshFolder("vk-monkey-root");
-        fs::copy(gameRoot(), root, fs::copy_options::recursive);
+        root = copyOfGameRoot("vk-monkey-root");
         rootPath = root.string();
         gamepath::clearCache();
         pictures::clearCache();
@@ -693,7 +692,9 @@ TEST_F(MonkeyTest, ReportsCashThatChangesWithNoCause) {
     monkey.play(watcher, program->display(), [] { return false; }, 8000);
     leak.stop();
     EXPECT_NE(monkey.fault.find("seed 9 event "), std::string::npos) << monkey.fault;
-    EXPECT_NE(monkey.fault.find("(+1) with no purchase, sale, outcome or daily credit"), std::string::npos)
+    // The leak may land on its own or in the same poll as a daily credit
+    // (then the change is the credit and one more).
+    EXPECT_NE(monkey.fault.find(" with no purchase, sale, outcome or daily credit"), std::string::npos)
         << monkey.fault;
 }
 

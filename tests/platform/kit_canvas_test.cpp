@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -312,6 +313,57 @@ TEST_F(KitCanvas, TextWithoutSmoothingHasOnlyTheTextColourAndTheGround) {
     EXPECT_GT(smoothBlend, 0);
 }
 
+// Widths and heights are kept per font: whatever the canvas font was before,
+// a text measures as the font it has now says, and text on a solid brush
+// gets a box of that width.
+TEST_F(KitCanvas, TextMeasuresFollowEveryChangeOfTheFont) {
+    struct State {
+        const char* name;
+        const char* face;
+        int points;
+        int height;
+        bool bold;
+        bool italic;
+    };
+    const State states[] = {
+        {"arial 8", "ARIAL", 8, 0, false, false},     {"arial 8 bold", "ARIAL", 8, 0, true, false},
+        {"arial 14", "ARIAL", 14, 0, false, false},   {"arial 12 px", "ARIAL", 14, 12, false, false},
+        {"courier 10", "COURIER NEW", 10, 0, false, false}, {"times 10 italic", "TIMES NEW ROMAN", 10, 0, false, true},
+        {"arial 8 again", "ARIAL", 8, 0, false, false},
+    };
+    const QString texts[] = {QStringLiteral("Velmora"), QStringLiteral("1,234,567$"), QStringLiteral("W")};
+    Canvas canvas(surface);
+    for (int round = 0; round < 2; ++round) {
+        for (const State& st : states) {
+            SCOPED_TRACE(st.name);
+            canvas.font.name = st.face;
+            canvas.font.setSize(st.points);
+            if (st.height > 0) canvas.font.setHeight(st.height);
+            canvas.font.bold = st.bold;
+            canvas.font.italic = st.italic;
+            const QFontMetrics fresh(canvas.font.toQFont());
+            for (const QString& t : texts) EXPECT_EQ(canvas.textWidth(t), fresh.horizontalAdvance(t)) << t.toStdString();
+            EXPECT_EQ(canvas.textHeight(texts[0]), fresh.height());
+        }
+    }
+
+    // The box behind the text is as wide as the text in the font of now.
+    QImage line(200, 40, QImage::Format_RGB32);
+    line.fill(toQRgb(clWhite));
+    Canvas onLine(line);
+    onLine.font.name = "ARIAL";
+    onLine.font.setSize(8);
+    const int narrow = onLine.textWidth(texts[0]);
+    onLine.font.setSize(14);
+    const int wide = onLine.textWidth(texts[0]);
+    ASSERT_GT(wide, narrow + 2);
+    onLine.brush = {clBlue, BrushStyle::Solid};
+    onLine.font.colour = clBlue;
+    onLine.textOut(0, 0, texts[0]);
+    EXPECT_EQ(onLine.pixel(wide - 1, 1), clBlue);
+    EXPECT_EQ(onLine.pixel(wide, 1), clWhite);
+}
+
 TEST_F(KitCanvas, FontFacesMapCaseBlind) {
     struct Case {
         const char* face;
@@ -442,6 +494,59 @@ TEST_F(KitCanvasPictures, ImagesAndWorkBitmapsDrawTransparentToo) {
                                    {0, 5, clGreen}, {1, 5, clRed},   {0, 6, clFuchsia},
                                    {1, 10, clGreen}, {0, 10, clWhite}, {2, 11, clGreen},
                                    {6, 15, clGreen}, {7, 18, clGreen}, {2, 15, clRed}, {3, 15, clRed}});
+}
+
+// The see-through copy of a picture is kept between draws: drawing the same
+// picture again gives the same pixels, another key colour takes effect at
+// once, and a picture changed in place (a work bitmap redrawn for the next
+// card) shows its new contents, never the copy of what it held before.
+TEST_F(KitCanvas, AKeyedPictureDrawnAgainFollowsItsKeyAndItsChanges) {
+    const Colour W = clWhite, R = clRed, B = clBlue, G = clGreen;  // G: what was there
+    SharedBitmap card;
+    card.image = QImage(3, 1, QImage::Format_RGB32);
+    card.transparent = true;
+    const QRgb w = qRgb(255, 255, 255), r = qRgb(255, 0, 0);
+    card.image.setPixel(0, 0, w);
+    card.image.setPixel(1, 0, r);
+    card.image.setPixel(2, 0, w);
+    struct Step {
+        const char* name;
+        std::function<void(SharedBitmap&)> change;
+        QRgb key;
+        Colour expected[3];
+    };
+    const Step steps[] = {
+        {"first draw", {}, w, {G, R, G}},
+        {"the same again", {}, w, {G, R, G}},
+        {"another key", {}, r, {W, G, W}},
+        {"the first key again", {}, w, {G, R, G}},
+        {"a pixel set in place", [](SharedBitmap& b) { b.image.setPixel(0, 0, qRgb(0, 0, 255)); }, w, {B, R, G}},
+        {"redrawn through a canvas",
+         [](SharedBitmap& b) {
+             Canvas c(b.image);
+             c.brush.colour = clBlue;
+             c.fillRect(1, 0, 3, 1);
+         },
+         w, {B, B, B}},
+        {"redrawn, other key", [](SharedBitmap& b) { b.image.setPixel(2, 0, qRgb(255, 255, 255)); }, qRgb(0, 0, 255),
+         {G, G, W}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.change) s.change(card);
+        card.transparentColour = s.key;
+        surface.fill(toQRgb(clGreen));
+        Canvas canvas(surface);
+        canvas.draw(5, 7, card);
+        canvas.drawTransparent(5, 9, card.image, fromQRgb(s.key));
+        canvas.stretchDrawTransparent(QRect(5, 11, 6, 2), card.image, fromQRgb(s.key));
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(canvas.pixel(5 + x, 7), s.expected[x]) << "work bitmap, x " << x;
+            EXPECT_EQ(canvas.pixel(5 + x, 9), s.expected[x]) << "picture, x " << x;
+            EXPECT_EQ(canvas.pixel(5 + 2 * x + 1, 12), s.expected[x]) << "stretched, x " << x;
+        }
+        EXPECT_EQ(canvas.pixel(8, 7), G) << "nothing past the picture";
+    }
 }
 
 TEST_F(KitCanvasPictures, AMissingPictureIsReportedOnceAndTheFallbackDrawnSilently) {

@@ -356,8 +356,7 @@ TEST_F(MenuTest, DeveloperBuildChecksTheCatalogPicturesOncePerShowing) {
 
 TEST_F(MenuTest, AMissingMenuPictureIsReportedOnceAndTheMenuStillWorks) {
     // A root with everything but the menu's pictures.
-    const fs::path root = freshFolder("vk-shell-no-menu-root");
-    fs::copy(gameRoot(), root, fs::copy_options::recursive);
+    const fs::path root = copyOfGameRoot("vk-shell-no-menu-root");
     for (const char* path : {MenuPicture, LogoPicture})
         if (auto file = gamepath::resolve(path)) fs::remove(root / fs::relative(*file, gameRoot()));
     rootPath = root.string();

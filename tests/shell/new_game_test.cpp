@@ -58,8 +58,7 @@ class NewGameTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        root = freshFolder("vk-newgame-root");
-        fs::copy(gameRoot(), root, fs::copy_options::recursive);
+        root = copyOfGameRoot("vk-newgame-root");
         rootPath = root.string();
         gamepath::clearCache();
         pictures::clearCache();

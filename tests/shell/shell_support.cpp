@@ -56,6 +56,19 @@ fs::path freshFolder(const std::string& name) {
     return folder;
 }
 
+fs::path copyOfGameRoot(const std::string& name) {
+    const fs::path folder = freshFolder(name);
+    const fs::path source = gameRoot();
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        const fs::path to = folder / entry.path().filename();
+        if (entry.is_directory() && entry.path().filename() == "SAVE")
+            fs::create_directory(to);
+        else
+            fs::copy(entry.path(), to, fs::copy_options::recursive);
+    }
+    return folder;
+}
+
 FakeTimeSource& shellTime() {
     static FakeTimeSource source(777000);
     return source;

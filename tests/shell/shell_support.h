@@ -128,3 +128,8 @@ protected:
 std::filesystem::path gameRoot();
 // A fresh, empty folder of this test process for a root of its own.
 std::filesystem::path freshFolder(const std::string& name);
+// A copy of the generated game root in a fresh folder of that name, for a
+// test that writes into its root. Its SAVE folder comes empty, as the
+// generator makes it: other tests put a save into the shared root's SAVE
+// for a moment, and a copy must not trip over one coming or going.
+std::filesystem::path copyOfGameRoot(const std::string& name);

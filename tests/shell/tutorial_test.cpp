@@ -55,8 +55,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         // The player selection writes the names file: a root of our own.
-        root = freshFolder("vk-tutorial-root");
-        fs::copy(gameRoot(), root, fs::copy_options::recursive);
+        root = copyOfGameRoot("vk-tutorial-root");
         rootPath = root.string();
         gamepath::clearCache();
         pictures::clearCache();
