@@ -105,8 +105,11 @@ void Form::setVisible(bool visible) {
     if (isHidden()) return;
     QWidget::setVisible(false);
     if (loop_) {
-        // The modal loop ends; showModal() finishes the hiding once it has.
+        // The modal loop ends; the form leaves the modal chain now, so that
+        // what runs before the loop has returned (the rest of a handler, the
+        // events it lets through) reaches the forms under it.
         loop_->exit();
+        display_->popModal(this);
         return;
     }
     display_->formHidden(this);

@@ -271,6 +271,29 @@ TEST_F(KitForm, HidingAModalFormEndsItsLoop) {
     EXPECT_EQ(display->modalDepth(), 0);
 }
 
+// A modal form that hides leaves the modal chain at once, before its loop
+// has returned: a handler that goes on working (and lets events run) after
+// closing it does not swallow the input meant for the form under it.
+TEST_F(KitForm, AModalFormThatHidesNoLongerBlocksInputBeforeItsLoopReturns) {
+    ProbeForm* page = makePage();
+    int pageButtonClicks = 0;
+    auto* pageButton = new SpeedButton(page, 20, 20, 80, 30, "Page");
+    pageButton->onClick = [&] { ++pageButtonClicks; };
+    page->show();
+    ProbeForm* box = makeDialog();
+    bool coveredAfterHide = true;
+    runModal(box, [&] {
+        box->close();
+        coveredAfterHide = display->isCoveredByModal(page);
+        EXPECT_EQ(display->topModal(), nullptr);
+        clickAt(display.get(), on(pageButton));
+    });
+    EXPECT_FALSE(coveredAfterHide);
+    EXPECT_EQ(pageButtonClicks, 1);
+    EXPECT_EQ(display->modalDepth(), 0);
+    EXPECT_TRUE(page->isActive());
+}
+
 TEST_F(KitForm, NestedModalFormsReturnInnermostFirst) {
     makePage()->show();
     ProbeForm* outer = makeDialog(QSize(300, 200), "outer");
