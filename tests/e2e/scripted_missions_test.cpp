@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -25,9 +26,11 @@
 #include "combat/session.h"
 #include "map/daily_report.h"
 #include "map/event_box.h"
+#include "map/market_screen.h"
 #include "map/message_box.h"
-#include "map/tutorial.h"
 #include "map/travel_dialog.h"
+#include "map/tutorial.h"
+#include "map/unit_dialog.h"
 #include "map/world_map.h"
 #include "map/world_map_commands.h"
 #include "platform/controls.h"
@@ -47,9 +50,11 @@
 #include "world/gamepath.h"
 #include "world/market.h"
 #include "world/missions.h"
+#include "world/owned.h"
 #include "world/records.h"
 #include "world/savegame.h"
 #include "world/timesource.h"
+#include "world/world_map.h"
 
 namespace fs = std::filesystem;
 
@@ -414,9 +419,38 @@ QPoint marketRowOf(const std::string& name) {
     return QPoint(-1, -1);
 }
 
-// In the open market, the item named on the category page, bought and
-// deployed in the city; the check reads the record the purchase made.
-std::vector<Step> buyAndDeploy(QPoint category, const std::string& name, std::uint8_t tip) {
+// The grid row of the first of `names` the category page offers, 0 for none.
+int offeredRow(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        for (int r = 1; r <= RZT[0].IDX; ++r)
+            if (bu_MarketGridRow(r).name == name) return r;
+    return 0;
+}
+
+// On the market page, the row of the first of `names` offered: clicked when
+// the grid shows it, else the grid scrolled on with its scroll bar's lower
+// arrow (a long page holds more rows than the grid shows).
+Step selectOfferedRow(std::vector<std::string> names) {
+    return choose("F_BUY", [names] {
+        const int r = offeredRow(names);
+        if (r == 0) return waitFor("F_BUY");  // the check after it names the miss
+        auto* market = forms().as<TF_BUY>("F_BUY");
+        DataGrid* grid = market->DG2();
+        if (r >= grid->topRow() && r < grid->topRow() + grid->visibleRowCount()) {
+            const QRect cell = grid->cellRect(2, r);
+            const QPoint at = grid->mapTo(market, cell.center());
+            return click("F_BUY", at.x(), at.y());
+        }
+        auto* bar = grid->findChild<QScrollBar*>();
+        const QPoint arrow = bar->mapTo(market, QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+        return click("F_BUY", arrow.x(), arrow.y());
+    });
+}
+
+// In the open market, the first of `names` the category page offers (markets
+// differ from city to city in what they hold), bought and deployed in the
+// city; the check reads the record the purchase made.
+std::vector<Step> buyAndDeploy(QPoint category, std::vector<std::string> names, std::uint8_t tip) {
     auto count = std::make_shared<int>(0);
     auto owned = [tip] {
         int n = 0;
@@ -424,17 +458,26 @@ std::vector<Step> buyAndDeploy(QPoint category, const std::string& name, std::ui
             if (MoPR[i].IDX != 0 && MoPR[i].TIP == tip && MoPR[i].country == GameState.currentCountry) ++n;
         return n;
     };
+    auto selected = [names] {
+        const int r = offeredRow(names);
+        return r != 0 && marketRow == r && formOnTop("F_BUY");
+    };
+    std::string what = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i) what += " or " + names[i];
     return {
         click("F_BUY", category.x(), category.y()),
-        clickWhere("F_BUY", [name] { return marketRowOf(name); }),
-        check("the row of " + name + " chosen",
-              [name, count, owned] {
+        answerUntil("the row of " + what + " selected", {selectOfferedRow(names)}, selected),
+        check("the row of " + what + " chosen",
+              [selected, count, owned] {
                   *count = owned();
-                  return marketRow >= 1 && bu_MarketGridRow(marketRow).name == name;
+                  return selected();
               }),
         click("F_BUY", MarketDeploy.x(), MarketDeploy.y()),
-        check(name + " deployed in the city", [count, owned] { return owned() == *count + 1; }),
+        check(what + " deployed in the city", [count, owned] { return owned() == *count + 1; }),
     };
+}
+std::vector<Step> buyAndDeploy(QPoint category, const std::string& name, std::uint8_t tip) {
+    return buyAndDeploy(category, std::vector<std::string>{name}, tip);
 }
 
 std::vector<Step> openMarket() { return {click("f_mapa", MapMarket.x(), MapMarket.y()), waitFor("F_BUY")}; }
@@ -816,6 +859,212 @@ TEST_F(ScriptedMissionTest, TheTutorialIsPlayedThroughItsPagesByClicksToItsEnd) 
         EXPECT_NE(std::find(run.screens().begin(), run.screens().end(), screen), run.screens().end()) << screen;
     EXPECT_EQ(run.screens().back(), "F_MENI");
     EXPECT_EQ(scoreFiles(), scoresBefore) << "a training game keeps no score";
+}
+
+// --- a win by brand ------------------------------------------------------------
+
+// The centre of the people-strip icon of owned record `owned`, found by the
+// strip's own hit test as a player finds it by the picture; (-1, -1) when
+// it is not shown.
+QPoint stripIconOf(std::uint16_t owned) {
+    int left = 800, top = 600, right = -1, bottom = -1;
+    for (int y = 0; y < 600; y += 2)
+        for (int x = 0; x < 800; x += 2) {
+            std::uint8_t row = 0;
+            std::uint16_t hit = 0;
+            if (!FF_HitIconRow(x, y, row, hit) || hit != owned) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (right < 0) return QPoint(-1, -1);
+    return QPoint((left + right) / 2, (top + bottom) / 2);
+}
+
+// On the market page: the icon of a person in the jet clicked, and in the
+// unit dialog it opens, the transfer to the current city.
+std::vector<Step> stationInCity(std::shared_ptr<int> who) {
+    return {
+        clickWhere("F_BUY", [who] { return stripIconOf(static_cast<std::uint16_t>(*who)); }),
+        clickWhere(UnitDialogName,
+                   [] {
+                       auto* dialog = forms().as<TF_PICK>(UnitDialogName);
+                       return centreOf(dialog->BTtransfer(), dialog);
+                   }),
+        waitFor("F_BUY"),
+        check("the person stationed in the city",
+              [who] { return MoPR[*who].country == GameState.currentCountry && MoPR[*who].IDX != 0; }),
+    };
+}
+
+// On the market page: the icon of a person in the jet clicked, Dismiss in
+// the unit dialog, the question answered YES; the cash grows by the price
+// the question quoted.
+std::vector<Step> dismissFromJet(std::shared_ptr<int> who) {
+    auto cashBefore = std::make_shared<std::int32_t>(0);
+    auto price = std::make_shared<std::int32_t>(0);
+    return {
+        check("the price of the dismissal",
+              [who, cashBefore, price] {
+                  *cashBefore = GameState.cash;
+                  *price = PICK_UnitActionPrice(*who, true);
+                  return MoPR[*who].IDX != 0 && MoPR[*who].country == 0 && *price > 0;
+              }),
+        clickWhere("F_BUY", [who] { return stripIconOf(static_cast<std::uint16_t>(*who)); }),
+        clickWhere(UnitDialogName,
+                   [] {
+                       auto* dialog = forms().as<TF_PICK>(UnitDialogName);
+                       return centreOf(dialog->btProdaj(), dialog);
+                   }),
+        clickWhere("F_PORraz",
+                   [] {
+                       TF_PORraz& box = F_PORraz();
+                       return centreOf(box.yesButton(), &box);
+                   }),
+        waitFor("F_BUY"),
+        check("the person dismissed and paid off",
+              [who, cashBefore, price] { return MoPR[*who].IDX == 0 && GameState.cash == *cashBefore + *price; }),
+    };
+}
+
+// Easy Brazil: South America is branded when each of its five cities has a
+// brand strength of 60. Caracas has it (its magazine); the others lack 10
+// (Lima), 3 (Rio), 18 (Buenos Aires) and 26 (Auckland). A brand object adds
+// its own strength and multiplies what the brand people of its city bring;
+// a contest is fought by the people of its city, and by those of the jet
+// when the jet is there. The plan: a campaign in Lima (+20) fought by the
+// jet's two brand people; the jet's model and two weaker business people
+// dismissed for the cash; the night spent in Caracas, so that an attack on
+// its magazine meets the jet's people; an agency in Rio (15); in Buenos
+// Aires an agency and the weaker brand person (6); in Auckland, the last
+// arrival behind, the business person kept for entry contests of that kind
+// dismissed too, an agency, a brand person bought there (a stylist, 4, or
+// better) and the stronger brand person of the jet (8), whose transfer
+// brands the continent: the news, VICTORY, the outcome, the score table with
+// the new score, the main menu on a reset world.
+TEST_F(ScriptedMissionTest, ABrandMissionIsWonByACampaignAndBrandObjectsStaffedInEveryCity) {
+    constexpr int Mission = 2;
+    constexpr int Caracas = 14, Lima = 15, Rio = 16, BuenosAires = 17, Auckland = 18;
+    ASSERT_EQ(MissionTable[Mission].kind, MissionKindBrand);
+    fightCombats = true;
+    const Files scoresBefore = scoreFiles();
+    std::string scoreLine;
+    auto campaign = std::make_shared<CombatLog>();
+    auto weaker = std::make_shared<int>(0), stronger = std::make_shared<int>(0);
+    auto keeper = std::make_shared<int>(0);
+    std::vector<std::shared_ptr<int>> others;
+    for (int k = 0; k < 3; ++k) others.push_back(std::make_shared<int>(0));
+    auto city = [](int c) { return std::make_shared<int>(c); };
+    auto branded = [](int c) { return FF_BrandStrength(static_cast<std::uint8_t>(c)) >= BrandedContinentLevel; };
+
+    std::vector<Step> steps = newGame(Mission, 4, "Nia Orvel", "Orvel Moda");
+    steps.push_back(check("South America short; in the jet two brand people, a business person, three more", [=] {
+        // The strongest business person stays: an entry attack of the
+        // business kind met with nobody of that kind costs the character.
+        for (int i = 1; i <= MaxOwnedObjects; ++i) {
+            const OwnedObject& o = MoPR[i];
+            if (o.IDX != 0 && o.country == 0 && o.TIP == TipBusinessPeople &&
+                (*keeper == 0 || OwnedStrength(o, 5) > OwnedStrength(MoPR[*keeper], 5)))
+                *keeper = i;
+        }
+        std::size_t other = 0;
+        for (int i = 1; i <= MaxOwnedObjects; ++i) {
+            const OwnedObject& o = MoPR[i];
+            if (o.IDX == 0 || o.country != 0 || IsJet(o.TIP, o.PODTIP) || i == *keeper) continue;
+            if (o.TIP == TipBrandPeople) {
+                int& slot = *weaker == 0 ? *weaker : *stronger;
+                slot = i;
+            } else if (other < others.size()) {
+                *others[other++] = i;
+            } else {
+                return false;
+            }
+        }
+        if (*keeper == 0) return false;
+        if (*weaker == 0 || *stronger == 0 || other != others.size()) return false;
+        if (OwnedStrength(MoPR[*weaker], 4) > OwnedStrength(MoPR[*stronger], 4)) std::swap(*weaker, *stronger);
+        return GameState.missionTarget == 3 && !FF_ContinentsBranded(3) && branded(Caracas) && !branded(Lima) &&
+               !branded(Rio) && !branded(BuenosAires) && !branded(Auckland);
+    }));
+    append(steps, flyToMarket(city(Lima), fightingAnswers()));
+    append(steps, closeMarket());
+    append(steps, cityAction(MapCampaign, campaign));
+    steps.push_back(check("the campaign won Lima its brand", [campaign, branded] {
+        return campaign->code == MarketingCampaignCode && campaign->brandAfter == campaign->brandBefore + 20 &&
+               branded(Lima) && GameState.gameResult == ResultRunning;
+    }));
+    append(steps, openMarket());
+    for (const auto& other : others) append(steps, dismissFromJet(other));
+    append(steps, closeMarket());
+    append(steps, flyToMarket(city(Caracas), fightingAnswers()));
+    append(steps, closeMarket());
+    append(steps, endDaysUntil("the next day", [] { return GameState.day >= 1; }));
+    steps.push_back(check("Caracas still branded after the night", [=] {
+        return branded(Caracas) && branded(Lima) && GameState.gameResult == ResultRunning;
+    }));
+    append(steps, flyToMarket(city(Rio), fightingAnswers()));
+    append(steps, buyAndDeploy(MarketObjectsButton, "Agency", TipBrandObject));
+    steps.push_back(check("Rio branded", [=] { return branded(Rio); }));
+    append(steps, closeMarket());
+    append(steps, flyToMarket(city(BuenosAires), fightingAnswers()));
+    append(steps, buyAndDeploy(MarketObjectsButton, "Agency", TipBrandObject));
+    append(steps, stationInCity(weaker));
+    steps.push_back(check("Buenos Aires branded", [=] { return branded(BuenosAires); }));
+    append(steps, closeMarket());
+    append(steps, flyToMarket(city(Auckland), fightingAnswers()));
+    // The last arrival is behind: the business person goes too.
+    append(steps, dismissFromJet(keeper));
+    append(steps, buyAndDeploy(MarketObjectsButton, "Agency", TipBrandObject));
+    // Any brand person makes up the 3 points the one of the jet brings short.
+    append(steps, buyAndDeploy(MarketPeopleButton, {"Stylist", "Editor", "Celebrity"}, TipBrandPeople));
+    steps.push_back(check("Auckland the last city short", [=] {
+        return branded(Lima) && branded(Rio) && branded(BuenosAires) && branded(Caracas) && !branded(Auckland) &&
+               GameState.gameResult == ResultRunning;
+    }));
+    append(steps, {
+                      clickWhere("F_BUY", [stronger] { return stripIconOf(static_cast<std::uint16_t>(*stronger)); }),
+                      clickWhere(UnitDialogName,
+                                 [] {
+                                     auto* dialog = forms().as<TF_PICK>(UnitDialogName);
+                                     return centreOf(dialog->BTtransfer(), dialog);
+                                 }),
+                      // The transfer brands the last city: the news of the branded
+                      // continent first, then the outcome.
+                      clickWhere("F_PORraz",
+                                 [] {
+                                     TF_PORraz& box = F_PORraz();
+                                     return centreOf(box.okButton(), &box);
+                                 }),
+                      waitFor(OutcomeFormName),
+                      check("VICTORY by South America branded",
+                            [&scoreLine, stronger] {
+                                scoreLine = F_pobeda()->lastScoreLine();
+                                return GameState.gameResult == ResultWon && FF_ContinentsBranded(3) &&
+                                       MoPR[*stronger].country == Auckland &&
+                                       F_pobeda()->lbPOBEDA()->caption() == QStringLiteral("VICTORY");
+                            }),
+                      click(OutcomeFormName, OutcomeClose.x(), OutcomeClose.y()),
+                      waitFor(ScoreFormName),
+                      check("a score table changed, with the new score under the typed name",
+                            [this, &scoresBefore] {
+                                for (const auto& [name, bytes] : scoreFiles()) {
+                                    const auto before = scoresBefore.find(name);
+                                    if (before != scoresBefore.end() && before->second == bytes) continue;
+                                    if (std::string(bytes.begin(), bytes.end()).find("Nia Orvel") != std::string::npos)
+                                        return true;
+                                }
+                                return false;
+                            }),
+                      click(ScoreFormName, ScoreClose.x(), ScoreClose.y()),
+                      waitFor("F_MENI"),
+                      check("the world is reset",
+                            [] { return GameState.missionIndex == 0 && GameState.cash == 0; }),
+                  });
+    const ScriptRun run = play("brand-win", std::move(steps));
+    ASSERT_TRUE(run.failure().empty()) << run.failure();
+    EXPECT_FALSE(scoreLine.empty());
+    const std::vector<std::string> ending{OutcomeFormName, ScoreFormName, "F_MENI"};
+    ASSERT_GE(run.screens().size(), ending.size());
+    EXPECT_EQ(std::vector<std::string>(run.screens().end() - 3, run.screens().end()), ending);
 }
 
 // --- the driver itself -------------------------------------------------------
