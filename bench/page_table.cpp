@@ -65,6 +65,7 @@
 #include "world/records.h"
 #include "world/timesource.h"
 
+#include "tests/e2e/screen_points.h"
 #include "tests/e2e/script_driver.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_app.h"
@@ -84,22 +85,7 @@ fs::path ownFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); 
 // ---------------------------------------------------------------------------
 // Missions played through the real screens, in the child.
 
-// Where the screens put what the player clicks, in form coordinates.
-constexpr QPoint MenuNewGame(24 + 64, 41 + 16);
-// The mission grid at (3, 40): a heading row and rows of 20; the name column.
-QPoint missionRow(int row) { return QPoint(3 + 39 + 70, 40 + row * 20 + 10); }
-constexpr QPoint MissionSelect(206 + 66, 223 + 12);
-QPoint portrait(int n) { return QPoint(67 + (n - 1) * 110 + 55, 130); }
-constexpr QPoint CeoEdit(45 + 84, 284 + 12);
-constexpr QPoint CompanyEdit(45 + 84, 356 + 12);
-constexpr QPoint PlayerConfirm(552 + 68, 540 + 10);
-constexpr QPoint BriefingAnywhere(100, 300);
-constexpr QPoint MapEndDay(612 + 93 + 44, 307 + 113 + 13);
-constexpr QPoint ReportAnywhere(400, 300);
-constexpr QPoint EventBoxOk(148 + 32, 186 + 16);
-constexpr QPoint MessageOk(149 + 28, 169 + 12);
-constexpr QPoint CombatFinishOrFight(358 + 44, 388 + 24);
-constexpr QPoint OutcomeClose(683 + 37, 3 + 12);
+using namespace screenpoints;
 
 // Easy Brazil (the second row): a brand goal that a company doing nothing
 // misses, so End Day until the last deadline ends in DEFEAT.
@@ -161,12 +147,7 @@ int playMissions(int count) {
     setRuntimeErrorSink([](const std::string&) {});
     setTerminateHandler([] {});
     setScreenFactsSource([] { return ScreenFacts{800, 600, 32, 96}; });
-    MENI_ResetGame();
-    GameSettings.displayModeAsked = 1;
-    GameSettings.displayModeChanged = 0;
-    GameSettings.releaseBuild = 1;
-    GameSettings.fontScale = 1.0;
-    loadSharedBitmaps();
+    ResetWorldForAProgram();
 
     int status = 0;
     {

@@ -176,6 +176,15 @@ TestWatchdog::~TestWatchdog() {
 
 // ---------------------------------------------------------------------------
 
+void ResetWorldForAProgram() {
+    MENI_ResetGame();
+    GameSettings.displayModeAsked = 1;
+    GameSettings.displayModeChanged = 0;
+    GameSettings.releaseBuild = 1;
+    GameSettings.fontScale = 1.0;
+    loadSharedBitmaps();
+}
+
 void ShellTest::SetUp() {
     (void)environmentAdded;
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -191,13 +200,7 @@ void ShellTest::SetUp() {
     setTerminateHandler([this] { ++terminations; });
     setScreenFactsSource([this] { return facts; });
     facts = ScreenFacts{800, 600, 32, 96};
-
-    MENI_ResetGame();
-    GameSettings.displayModeAsked = 1;
-    GameSettings.displayModeChanged = 0;
-    GameSettings.releaseBuild = 1;
-    GameSettings.fontScale = 1.0;
-    loadSharedBitmaps();
+    ResetWorldForAProgram();
     restartProgram();
 }
 

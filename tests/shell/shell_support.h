@@ -133,3 +133,7 @@ std::filesystem::path freshFolder(const std::string& name);
 // generator makes it: other tests put a save into the shared root's SAVE
 // for a moment, and a copy must not trip over one coming or going.
 std::filesystem::path copyOfGameRoot(const std::string& name);
+// The world reset as a fresh program finds it, with the settings the screen
+// tests run under (display mode asked and kept, a release build, font scale
+// 1) and the shared bitmaps loaded.
+void ResetWorldForAProgram();
