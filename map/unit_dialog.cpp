@@ -115,17 +115,20 @@ void TF_PICK::PICK_DrawBackground(Canvas& canvas) {
 }
 
 void TF_PICK::BTtransferClick() {
-    PICK_TransferUnit(unit_.index);
+    PICK_TransferUnit(unit_.index, [this] { PICK_RefreshPickCaller(); });
     PICK_RefreshPickCaller();
     // Done or refused, the dialog has done its part.
     close();
 }
 
 void TF_PICK::btRepairClick() {
-    if (PICK_RepairUnit(unit_.index) != PickResult::Done) return;
-    PICK_RefreshPickCaller();
-    PICK_SetupPickButtons();
-    invalidate();
+    const PickRedraw redraw = [this] {
+        PICK_RefreshPickCaller();
+        PICK_SetupPickButtons();
+        invalidate();
+    };
+    if (PICK_RepairUnit(unit_.index, redraw) != PickResult::Done) return;
+    redraw();
 }
 
 void TF_PICK::btProdajClick() {

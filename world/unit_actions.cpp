@@ -128,7 +128,7 @@ PickButtons PICK_SetupPickButtons(int index) {
     return b;
 }
 
-PickResult PICK_TransferUnitToCity(int index) {
+PickResult PICK_TransferUnitToCity(int index, const PickRedraw& redraw) {
     if (!IsUnitIndex(index) || IsObjectType(MoPR[index].TIP) || IsJetRecord(index)) return PickResult::Ignored;
     if (MoPR[index].country != 0) return PickResult::Ignored;
     const std::uint8_t city = GameState.currentCountry;
@@ -146,6 +146,7 @@ PickResult PICK_TransferUnitToCity(int index) {
     const bool brandedBefore = FF_ContinentBranded(city, 0);
     MoPR[index].country = city;
     FF_UpdateSeats(+1, MoPR[index].IDX, 1, true);
+    if (redraw) redraw();
     AnnounceBrandedContinent(brandedBefore);
     return PickResult::Done;
 }
@@ -163,12 +164,12 @@ PickResult PICK_TransferUnitToJet(int index) {
     return PickResult::Done;
 }
 
-PickResult PICK_TransferUnit(int index) {
+PickResult PICK_TransferUnit(int index, const PickRedraw& redraw) {
     if (!IsUnitIndex(index)) return PickResult::Ignored;
-    return MoPR[index].country == 0 ? PICK_TransferUnitToCity(index) : PICK_TransferUnitToJet(index);
+    return MoPR[index].country == 0 ? PICK_TransferUnitToCity(index, redraw) : PICK_TransferUnitToJet(index);
 }
 
-PickResult PICK_RepairUnit(int index) {
+PickResult PICK_RepairUnit(int index, const PickRedraw& redraw) {
     if (!IsUnitIndex(index)) return PickResult::Ignored;
     const PickStrength s = PICK_UnitStrength(index);
     if (s.full <= 0 || s.current >= s.full) return PickResult::Ignored;
@@ -180,6 +181,7 @@ PickResult PICK_RepairUnit(int index) {
     const bool brandedBefore = FF_ContinentBranded(GameState.currentCountry, 0);
     GameState.cash -= price;
     MoPR[index].strength[FF_StrengthKind(ItemOf(index).TIP)] = static_cast<std::uint16_t>(s.full);
+    if (redraw) redraw();
     AnnounceBrandedContinent(brandedBefore);
     return PickResult::Done;
 }

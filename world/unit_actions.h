@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The dialog's Tag: caller x 10000 + the unit's owned record.
@@ -76,20 +77,25 @@ enum class PickResult {
     Ignored,   // no such unit or nothing to do
 };
 
+// What the screen that asked shows of the change (its panels, the map) is
+// brought up to date before the news of a branded continent, so the box
+// stands over the new figures.
+using PickRedraw = std::function<void()>;
+
 // A person in the jet goes to the current city: refused (26) when the city
 // holds none of the player's objects, (24) when it holds six of his people
 // or more. Code 18 when the move brands the city's continent.
-PickResult PICK_TransferUnitToCity(int index);
+PickResult PICK_TransferUnitToCity(int index, const PickRedraw& redraw = {});
 // A person in the current city boards the jet: "No free seats" when the jet
 // has no room.
 PickResult PICK_TransferUnitToJet(int index);
 // Either way, by where the unit stands. Objects and jets never move.
-PickResult PICK_TransferUnit(int index);
+PickResult PICK_TransferUnit(int index, const PickRedraw& redraw = {});
 
 // Restores the unit's strength of its kind for the repair price: " You
 // don`t have enough money." when the price is above the cash. Code 18 when
 // the repair brands the city's continent.
-PickResult PICK_RepairUnit(int index);
+PickResult PICK_RepairUnit(int index, const PickRedraw& redraw = {});
 
 // Sells an object or a jet, dismisses a person, after the question (code
 // 10, quoting the price paid); only YES goes ahead. Refused with 17 for the

@@ -232,6 +232,33 @@ TEST_F(UnitDialogTest, TransfersAndTheirRefusals) {
     EXPECT_EQ(MoPR[q].country, 0);
 }
 
+// The news of a branded continent comes over the market already asked to
+// show the move: its panels are painted again under the box.
+TEST_F(UnitDialogTest, AMoveThatBrandsTheContinentRedrawsTheMarketBeforeItsNews) {
+    ff_FORMIRAJ_BAZU(city, static_cast<std::uint16_t>(factory));
+    const int p = FF_POPUNI_NOVI_MoPR(static_cast<std::uint16_t>(brandPerson), OwnedModeUnit, 0);
+    for (int c = 1; c <= GameState.countryCount; ++c)
+        if (c != city && zm[c].continent == zm[city].continent) zm[c].brand = 100;
+    // The city's own brand just short of the level; the person lifts it over.
+    zm[city].brand = static_cast<std::int8_t>(zm[city].brand + BrandedContinentLevel - 1 - FF_BrandStrength(city));
+    ASSERT_EQ(FF_BrandStrength(city), BrandedContinentLevel - 1);
+    MoPR[p].country = city;
+    ASSERT_GE(FF_BrandStrength(city), BrandedContinentLevel) << "the person adds to the brand";
+    MoPR[p].country = 0;
+    ASSERT_FALSE(FF_ContinentBranded(city, 0));
+    openMarket();
+    mhost.messages.clear();
+    bool marketAsked = false;
+    mhost.onMessage = [&](int code) {
+        if (code == MSG_CONTINENT_BRANDED) marketAsked = market->paintPending();
+    };
+    openFrom(iconOf(1, p), [&] { clickIn(pick->BTtransfer()); });
+    mhost.onMessage = {};
+    EXPECT_EQ(mhost.messages, std::vector<int>{MSG_CONTINENT_BRANDED});
+    EXPECT_TRUE(FF_ContinentBranded(city, 0));
+    EXPECT_TRUE(marketAsked);
+}
+
 TEST_F(UnitDialogTest, TheJetCannotMoveAndTheOnlyJetIsNotSold) {
     openMarket();
     const QPoint jetIcon(FirstJetX + 13, JetStripY + 14);

@@ -50,6 +50,7 @@ class MapTestHost : public ScreenHost {
 public:
     int showMessage(int code) override {
         messages.push_back(code);
+        if (onMessage) onMessage(code);
         return 0;
     }
     void showTextBox(const std::string& text) override { textBoxes.push_back(text); }
@@ -67,6 +68,8 @@ public:
     }
 
     std::vector<int> messages;
+    // Runs at each message, as its box would come up.
+    std::function<void(int)> onMessage;
     std::vector<std::string> textBoxes;
     std::vector<std::string> developerLines;
     std::function<void()> combat;
