@@ -1,6 +1,6 @@
-// The title of a shell page as the old forms drew it: one caption in bold
-// Arial, made twice, a dark copy a pixel off first and the coloured one
-// over it. Header-only.
+// One label of a shell page's title, its caption in bold Arial. A page
+// makes two with the same caption: a dark copy a pixel off first, then the
+// coloured one over it. Header-only.
 #pragma once
 
 #include <QString>
